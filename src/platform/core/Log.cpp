@@ -1,0 +1,47 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+Log::Sink& CurrentSink() {
+    static Log::Sink sink;
+    return sink;
+}
+LogLevel& QuietBelow() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Log::Write(LogLevel level, std::string_view line) {
+    if (const Sink& sink = CurrentSink()) {
+        sink(level, line);
+        return;
+    }
+    if (level < QuietBelow()) return;
+    std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(line.size()), line.data());
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void Log::SetQuietBelow(LogLevel level) { QuietBelow() = level; }
+
+}  // namespace platform

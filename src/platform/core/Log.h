@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine log. Game diagnostics ("STOPPED", "GENERATE", ...) are plain lines here; they carry no
+// behaviour. Lines go to stderr unless a sink is installed (tests and the simulator capture them).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view line);
+    static void Warning(std::string_view line);
+    static void Error(std::string_view line);
+    static void Write(LogLevel level, std::string_view line);
+
+    // Replaces the current sink and returns the previous one (an empty sink means stderr).
+    static Sink SetSink(Sink sink);
+    // Lines below this level are dropped (stderr only; a sink sees everything).
+    static void SetQuietBelow(LogLevel level);
+};
+
+const char* ToString(LogLevel level);
+
+}  // namespace platform

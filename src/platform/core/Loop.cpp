@@ -1,0 +1,69 @@
+#include "platform/core/Loop.h"
+
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
+    TimeState& t = world.time();
+    t.frame_count += 1;
+    t.unscaled_delta_time = static_cast<float>(real_seconds);
+    t.unscaled_time += real_seconds;
+    t.delta_time = static_cast<float>(real_seconds * t.time_scale);
+    t.time += t.delta_time;
+    world.SyncRoutineClock();
+
+    // 1. Input and pointer events: widgets see this frame's presses before any game code runs.
+    if (hooks.input) hooks.input();
+
+    // 2. Start for components created since the last frame (and those enabled since).
+    world.RunStarts();
+
+    // 3. Physics steps: FixedUpdate of every active component, then the collision world's sync and
+    //    trigger enter/exit. A time scale of 0 adds nothing to the accumulator: no steps run.
+    t.fixed_accumulator += real_seconds * t.time_scale;
+    const double step = t.fixed_delta_time;
+    int steps = 0;
+    // The small slack keeps float drift from skipping a step when one frame is exactly one step.
+    while (t.fixed_accumulator + 1e-9 >= step && steps < t.max_fixed_steps_per_frame) {
+        t.fixed_accumulator -= step;
+        t.fixed_time += step;
+        t.in_fixed_step = true;
+        world.RunFixedUpdates();
+        world.RunFixedStepHooks();
+        t.in_fixed_step = false;
+        ++steps;
+    }
+    if (steps == t.max_fixed_steps_per_frame && t.fixed_accumulator > step) t.fixed_accumulator = 0.0;
+
+    // 4. Update.
+    world.RunUpdates();
+
+    // 5. Routines waiting on a frame, game time, real time or a condition; then delayed calls.
+    world.routines().ResumeWaiting();
+    world.RunDelayedCalls();
+
+    // 6. LateUpdate (cameras follow what moved this frame).
+    world.RunLateUpdates();
+
+    // 7. Render (window app only).
+    if (hooks.render) hooks.render();
+
+    // 8. Routines waiting for the end of the frame.
+    world.routines().ResumeEndOfFrame();
+
+    // 9. Deferred destroys (Destroy() calls of this frame, and delayed ones now due).
+    world.RunDeferredDestroys();
+
+    // 10. A pending scene load replaces the scene, so the next frame starts in the new one.
+    SceneManager::RunPendingLoad(world);
+}
+
+void Loop::HeadlessFrame(World& world) { Frame(world, world.time().fixed_delta_time); }
+
+void Loop::RunHeadless(World& world, int frames) {
+    for (int i = 0; i < frames; ++i) HeadlessFrame(world);
+}
+
+}  // namespace platform

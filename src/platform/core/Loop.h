@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+namespace platform {
+
+class World;
+
+// What the window app plugs into a frame; headless runs leave both empty.
+struct FrameHooks {
+    std::function<void()> input;   // gather input and route pointer events to widgets
+    std::function<void()> render;  // draw the scene and the interface
+};
+
+// The frame loop. Loop.cpp is the one place that owns the order of a frame.
+class Loop {
+public:
+    // Runs one frame after `real_seconds` of wall time. Game time advances by real_seconds times the
+    // time scale; physics steps of fixedDeltaTime are taken from an accumulator, at most
+    // max_fixed_steps_per_frame of them (the rest is dropped so a slow frame cannot snowball).
+    static void Frame(World& world, double real_seconds, const FrameHooks& hooks = {});
+    // Headless frame: exactly one fixed step of wall time, so at time scale 1 each frame is one
+    // physics step and runs are reproducible at any speed.
+    static void HeadlessFrame(World& world);
+    static void RunHeadless(World& world, int frames);
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace platform {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a GameObject, and its place among its siblings.
+// World values are derived from the parent chain on every read (no cache to go stale).
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return local_position_; }
+    void SetLocalPosition(const Vector3& p) { local_position_ = p; }
+    Quaternion localRotation() const { return local_rotation_; }
+    void SetLocalRotation(const Quaternion& q) { local_rotation_ = glm::normalize(q); }
+    Vector3 localScale() const { return local_scale_; }
+    void SetLocalScale(const Vector3& s) { local_scale_ = s; }
+    Vector3 localEulerAngles() const { return Math::EulerAngles(local_rotation_); }
+    void SetLocalEulerAngles(const Vector3& e) { local_rotation_ = Math::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return Math::EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Math::Euler(e)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * vec3::forward; }
+    Vector3 right() const { return rotation() * vec3::right; }
+    Vector3 up() const { return rotation() * vec3::up; }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return glm::inverse(rotation()) * world;
+    }
+    Vector3 TransformVector(const Vector3& local) const;
+
+    // Moves along the object's own axes (Space::Self; not scaled) or the world axes.
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    void Rotate(const Vector3& euler_degrees, Space space = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& world_point, const Vector3& world_up = vec3::up);
+    void LookAt(const Transform& target, const Vector3& world_up = vec3::up) {
+        LookAt(target.position(), world_up);
+    }
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // Re-parents; with world_position_stays the world placement is kept, else the local one.
+    void SetParent(Transform* parent, bool world_position_stays = true);
+    bool IsChildOf(const Transform* ancestor) const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // The child at `index`, or nullptr (with a warning) when out of range.
+    Transform* GetChild(int index) const;
+    // A descendant by name or by path "a/b/c" relative to this transform; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class World;
+    Vector3 local_position_{0.0f};
+    Quaternion local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 local_scale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace platform

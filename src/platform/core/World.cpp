@@ -1,0 +1,383 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/NamedOperations.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+namespace {
+World*& CurrentSlot() {
+    static World* current = nullptr;
+    return current;
+}
+}  // namespace
+
+struct World::PendingInvoke {
+    Component* owner;
+    std::shared_ptr<Life> owner_life;
+    std::string name;
+    double at;
+    float rate;
+    uint64_t id;
+    bool cancelled = false;
+};
+
+struct World::PendingDestroy {
+    std::shared_ptr<Life> life;
+    GameObject* object = nullptr;
+    Component* component = nullptr;
+    double at = 0.0;
+};
+
+World::World() : routines_(&routine_clock_), scenes_(std::make_unique<SceneState>()) {
+    previous_ = CurrentSlot();
+    CurrentSlot() = this;
+}
+
+World::~World() {
+    World* outer = CurrentSlot();
+    CurrentSlot() = this;  // OnDestroy hooks may look the world up
+    for (GameObject* root : RootObjects()) DestroyNow(*root);
+    fixed_step_hooks_.clear();
+    services_.clear();
+    while (!service_order_.empty()) service_order_.pop_back();
+    CurrentSlot() = (outer == this) ? previous_ : outer;
+}
+
+World& World::Current() {
+    World* w = CurrentSlot();
+    if (!w) throw std::logic_error("no World exists");
+    return *w;
+}
+
+World* World::CurrentOrNull() { return CurrentSlot(); }
+
+// --- objects -------------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = object.get();
+    raw->world_index_ = objects_.size();
+    objects_.push_back(std::move(object));
+    auto transform = std::make_unique<Transform>();
+    raw->transform_ = transform.get();
+    transform->game_object_ = raw;
+    transform->awakened_ = true;
+    raw->components_.push_back(std::move(transform));
+    if (parent) raw->transform_->SetParent(parent, false);
+    return raw;
+}
+
+void World::Register(Component* component) {
+    component->in_update_list_ = true;
+    behaviours_.push_back(component);
+    pending_start_.push_back(component);
+    if (construction_depth_ > 0)
+        constructing_.push_back(component);
+    else
+        Refresh(*component);
+}
+
+void World::Refresh(Component& c) {
+    if (construction_depth_ > 0 || !c.IsAlive()) return;
+    GameObject& go = *c.game_object_;
+    if (!c.awakened_ && go.activeInHierarchy() && !c.destroying_) {
+        c.awakened_ = true;
+        SafeCall(c, "Awake", [&] { c.Awake(); });
+    }
+    bool should_be_enabled = c.awakened_ && c.enabled_ && go.activeInHierarchy() && !c.destroying_;
+    if (should_be_enabled && !c.enable_notified_) {
+        c.enable_notified_ = true;
+        SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!should_be_enabled && c.enable_notified_) {
+        c.enable_notified_ = false;
+        SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    // Deactivating an object ends the routines running on it; disabling a component alone does not.
+    if (!go.activeInHierarchy()) routines_.StopAll(&c);
+}
+
+void World::RefreshTree(GameObject& object) {
+    // Copy: hooks may add components or children while we walk.
+    std::vector<Component*> own;
+    for (auto& c : object.components_) own.push_back(c.get());
+    for (Component* c : own)
+        if (c->in_update_list_) Refresh(*c);
+    std::vector<Transform*> children = object.transform_->children_;
+    for (Transform* child : children) RefreshTree(*child->game_object_);
+}
+
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.construction_depth_; }
+
+World::ConstructionScope::~ConstructionScope() {
+    if (--world_.construction_depth_ > 0) return;
+    std::vector<Component*> built;
+    built.swap(world_.constructing_);
+    std::vector<std::shared_ptr<Life>> lives;
+    for (Component* c : built) lives.push_back(c->life());
+    for (size_t i = 0; i < built.size(); ++i)
+        if (lives[i]->alive) world_.Refresh(*built[i]);
+}
+
+void World::Destroy(GameObject* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay <= 0.0f) object->destroy_pending_ = true;
+    destroys_.push_back({object->life(), object, nullptr, time_.time + delay});
+}
+
+void World::Destroy(Component* component, float delay) {
+    if (!component || !component->IsAlive()) return;
+    destroys_.push_back({component->life(), nullptr, component, time_.time + delay});
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (object && object->IsAlive()) DestroyNow(*object);
+}
+
+void World::DestroyImmediate(Component* component) {
+    if (component && component->IsAlive()) DestroyComponentNow(*component);
+}
+
+void World::NotifyDestroy(GameObject& object) {
+    for (auto& c : object.components_) {
+        if (!c->IsAlive() || c->destroying_) continue;
+        c->destroying_ = true;
+        if (c->in_update_list_) {
+            Refresh(*c);  // OnDisable
+            if (c->awakened_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    std::vector<Transform*> children = object.transform_->children_;
+    for (Transform* child : children) NotifyDestroy(*child->game_object_);
+}
+
+void World::DestroyNow(GameObject& object) {
+    NotifyDestroy(object);
+    if (!object.IsAlive()) return;  // an OnDestroy destroyed it already
+    if (Transform* parent = object.transform_->parent_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object.transform_), siblings.end());
+        object.transform_->parent_ = nullptr;
+    }
+    Release(object);
+}
+
+// Frees an object and its subtree; it has been detached from any parent.
+void World::Release(GameObject& object) {
+    std::vector<Transform*> children;
+    children.swap(object.transform_->children_);
+    for (Transform* child : children) {
+        child->parent_ = nullptr;
+        Release(*child->game_object_);
+    }
+    for (auto& c : object.components_) {
+        routines_.StopAll(c.get());
+        CancelInvoke(c.get());
+        std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(constructing_.begin(), constructing_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+    std::erase(kept_, &object);
+    size_t index = object.world_index_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->world_index_ = index;
+    }
+    objects_.pop_back();
+    owned.reset();
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (&c == c.game_object_->transform_) {
+        Log::Error("Cannot destroy the Transform of " + c.game_object_->Path() + "; destroy the object");
+        return;
+    }
+    if (!c.destroying_) {
+        c.destroying_ = true;
+        Refresh(c);
+        if (c.awakened_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    if (!c.IsAlive()) return;
+    routines_.StopAll(&c);
+    CancelInvoke(&c);
+    std::replace(behaviours_.begin(), behaviours_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(constructing_.begin(), constructing_.end(), &c, static_cast<Component*>(nullptr));
+    auto& list = c.game_object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->transform()->root()->gameObject();
+    if (root != object) Log::Warning("DontDestroyOnLoad works on root objects; keeping " + root->Path());
+    if (!IsKeptAcrossLoads(root)) kept_.push_back(root);
+}
+
+bool World::IsKeptAcrossLoads(const GameObject* object) const {
+    return std::find(kept_.begin(), kept_.end(), object) != kept_.end();
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (!o->transform_->parent_) roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* World::Find(std::string_view name_or_path) const {
+    if (name_or_path.empty()) return nullptr;
+    bool is_path = name_or_path.find('/') != std::string_view::npos;
+    for (const auto& o : objects_) {
+        if (!o->activeInHierarchy()) continue;
+        if (is_path) {
+            if (o->transform_->parent_) continue;
+            size_t slash = name_or_path.find('/');
+            if (o->name != name_or_path.substr(0, slash)) continue;
+            if (Transform* t = o->transform_->Find(name_or_path.substr(slash + 1));
+                t && t->gameObject()->activeInHierarchy())
+                return t->gameObject();
+        } else if (o->name == name_or_path) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::ClearScene() {
+    for (GameObject* root : RootObjects())
+        if (!IsKeptAcrossLoads(root) && root->IsAlive()) DestroyNow(*root);
+    destroys_.clear();
+}
+
+// --- delayed calls -------------------------------------------------------------------------------
+
+void World::Invoke(Component* owner, std::string_view name, float delay, float rate) {
+    if (!owner->Operations().FindCall(name)) {
+        Log::Error(owner->TypeName() + " has no operation named \"" + std::string(name) +
+                   "\" to invoke (" + owner->gameObject()->Path() + ")");
+        return;
+    }
+    invokes_.push_back(std::make_unique<PendingInvoke>(PendingInvoke{
+        owner, owner->life(), std::string(name), time_.time + std::max(0.0f, delay), rate, next_invoke_id_++}));
+}
+
+void World::CancelInvoke(const Component* owner, std::string_view name) {
+    for (auto& inv : invokes_)
+        if (inv->owner == owner && (name.empty() || inv->name == name)) inv->cancelled = true;
+}
+
+bool World::IsInvoking(const Component* owner, std::string_view name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& inv) {
+        return !inv->cancelled && inv->owner == owner && inv->owner_life->alive && inv->name == name;
+    });
+}
+
+void World::RunDelayedCalls() {
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        PendingInvoke* inv = invokes_[i].get();
+        if (inv->cancelled || !inv->owner_life->alive || inv->at > time_.time) continue;
+        if (inv->rate > 0.0f)
+            inv->at += inv->rate;
+        else
+            inv->cancelled = true;
+        Component* owner = inv->owner;
+        if (const auto* call = owner->Operations().FindCall(inv->name))
+            SafeCall(*owner, inv->name.c_str(), [&] { (*call)(*owner); });
+    }
+    std::erase_if(invokes_, [](const auto& inv) { return inv->cancelled || !inv->owner_life->alive; });
+}
+
+// --- frame phases --------------------------------------------------------------------------------
+
+void World::SafeCall(Component& component, const char* hook, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const MissingReference& e) {
+        Log::Error(std::string(e.what()) + " in " + component.TypeName() + "." + hook + " of " +
+                   (component.gameObject() ? component.gameObject()->Path() : "?"));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("exception in ") + component.TypeName() + "." + hook + " of " +
+                   (component.gameObject() ? component.gameObject()->Path() : "?") + ": " + e.what());
+    }
+}
+
+void World::RunStarts() {
+    std::vector<Component*> due;
+    due.swap(pending_start_);
+    for (Component*& c : due) {
+        if (!c) continue;
+        if (!c->isActiveAndEnabled() || !c->awakened_) {
+            pending_start_.push_back(c);  // starts once it is enabled on an active object
+            continue;
+        }
+        Component* comp = c;
+        std::shared_ptr<Life> life = comp->life();
+        comp->started_ = true;
+        SafeCall(*comp, "Start", [&] { comp->Start(); });
+    }
+}
+
+template <class Fn>
+void World::ForEachUpdatable(const char* hook, Fn&& fn) {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || !c->started_ || !c->enabled_ || !c->game_object_->activeInHierarchy()) continue;
+        SafeCall(*c, hook, [&] { fn(*c); });
+    }
+}
+
+void World::RunFixedUpdates() {
+    ForEachUpdatable("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+}
+
+void World::RunFixedStepHooks() {
+    for (auto& hook : fixed_step_hooks_) hook();
+}
+
+void World::RunUpdates() {
+    ForEachUpdatable("Update", [](Component& c) { c.Update(); });
+}
+
+void World::RunLateUpdates() {
+    ForEachUpdatable("LateUpdate", [](Component& c) { c.LateUpdate(); });
+}
+
+void World::RunApplicationPause(bool paused) {
+    ForEachUpdatable("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::RunApplicationQuit() {
+    ForEachUpdatable("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::RunDeferredDestroys() {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroys_) (d.at <= time_.time ? due : later).push_back(d);
+    destroys_.swap(later);
+    for (auto& d : due) {
+        if (!d.life->alive) continue;
+        if (d.object)
+            DestroyNow(*d.object);
+        else
+            DestroyComponentNow(*d.component);
+    }
+    std::erase(behaviours_, nullptr);
+}
+
+void World::SyncRoutineClock() {
+    routine_clock_.frame = time_.frame_count;
+    routine_clock_.game_time = time_.time;
+    routine_clock_.real_time = time_.unscaled_time;
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+class Component;
+class SceneState;
+
+// Everything that lives in one running game: the objects, their clocks, routines, delayed calls,
+// engine services (physics, ...) and the scene being shown. Creating a World makes it current;
+// destroying it restores the previous one (tests make a fresh World per case).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // --- objects ---------------------------------------------------------------------------
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Deferred to the end of the frame (or after `delay` seconds of game time).
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component, float delay = 0.0f);
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    // Keeps a root object alive across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    bool IsKeptAcrossLoads(const GameObject* object) const;
+
+    std::vector<GameObject*> RootObjects() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    GameObject* Find(std::string_view name_or_path) const;
+
+    template <class T>
+    T* FindObjectOfType(bool include_inactive = false) const {
+        for (const auto& o : objects_) {
+            if (!include_inactive && !o->activeInHierarchy()) continue;
+            if (T* c = o->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_) {
+            if (!include_inactive && !o->activeInHierarchy()) continue;
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+        }
+        return out;
+    }
+
+    // Builds objects without waking them: Awake/OnEnable run for everything made inside the scope
+    // when the outermost scope closes, in creation order. Templates and scenes build this way so
+    // that fields set by the builder are in place before any hook reads them.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& world);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // --- clocks, routines, delayed calls -------------------------------------------------------
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    void Invoke(Component* owner, std::string_view name, float delay, float rate);
+    void CancelInvoke(const Component* owner, std::string_view name = {});
+    bool IsInvoking(const Component* owner, std::string_view name) const;
+
+    // --- engine services ---------------------------------------------------------------------
+    // One instance per service type (constructed from the World), made on first use and destroyed
+    // with the world after all of its objects, so components may unregister from it in OnDestroy.
+    template <class S>
+    S& Service() {
+        auto it = services_.find(typeid(S));
+        if (it == services_.end()) {
+            auto service = std::make_shared<S>(*this);
+            S* raw = service.get();
+            services_.emplace(typeid(S), service);
+            service_order_.push_back(service);
+            return *raw;
+        }
+        return *static_cast<S*>(it->second.get());
+    }
+    template <class S>
+    S* FindService() const {
+        auto it = services_.find(typeid(S));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    // Work run after FixedUpdate in every physics step (the collision world syncs and reports
+    // triggers here).
+    void AddFixedStepHook(std::function<void()> hook) { fixed_step_hooks_.push_back(std::move(hook)); }
+
+    SceneState& scenes() { return *scenes_; }
+
+    // --- frame phases (called by Loop, in the order Loop.cpp documents) ------------------------
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunFixedStepHooks();
+    void RunUpdates();
+    void RunDelayedCalls();
+    void RunLateUpdates();
+    void RunDeferredDestroys();
+    void RunApplicationPause(bool paused);
+    void RunApplicationQuit();
+
+    // Calls one hook, turning a MissingReference (or any other exception) into an error line that
+    // names the object, so one broken callback cannot take the frame down.
+    static void SafeCall(Component& component, const char* hook, const std::function<void()>& call);
+
+    // Destroys every object but those kept across loads (scene change).
+    void ClearScene();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    struct PendingInvoke;
+    struct PendingDestroy;
+
+    void Register(Component* component);
+    // Brings Awake/OnEnable/OnDisable in line with the component's enabled and active state.
+    void Refresh(Component& component);
+    void RefreshTree(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void NotifyDestroy(GameObject& object);
+    void Release(GameObject& object);
+    template <class Fn>
+    void ForEachUpdatable(const char* hook, Fn&& fn);
+
+    TimeState time_;
+    RoutineScheduler::Clock routine_clock_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;  // update order; null slots compacted at frame end
+    std::vector<Component*> pending_start_;
+    std::vector<Component*> constructing_;
+    int construction_depth_ = 0;
+    std::vector<std::unique_ptr<PendingInvoke>> invokes_;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<const GameObject*> kept_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> service_order_;
+    std::vector<std::function<void()>> fixed_step_hooks_;
+    std::unique_ptr<SceneState> scenes_;
+    World* previous_ = nullptr;
+    uint64_t next_invoke_id_ = 1;
+
+    friend class Loop;
+    void SyncRoutineClock();
+};
+
+// Engine-style free functions on the current world.
+inline void Destroy(GameObject* o, float delay = 0.0f) { World::Current().Destroy(o, delay); }
+inline void Destroy(Component* c, float delay = 0.0f) { World::Current().Destroy(c, delay); }
+inline void DestroyImmediate(GameObject* o) { World::Current().DestroyImmediate(o); }
+inline void DestroyImmediate(Component* c) { World::Current().DestroyImmediate(c); }
+inline void DontDestroyOnLoad(GameObject* o) { World::Current().DontDestroyOnLoad(o); }
+template <class T>
+T* FindObjectOfType(bool include_inactive = false) {
+    return World::Current().FindObjectOfType<T>(include_inactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool include_inactive = false) {
+    return World::Current().FindObjectsOfType<T>(include_inactive);
+}
+
+}  // namespace platform
