@@ -42,6 +42,10 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) {
 }
 
 namespace {
+// Waits are given in float seconds while clocks add up float steps; without slack, five steps of
+// 0.02 s would fall just short of a 0.1 s wait.
+constexpr double kTimeSlack = 1e-5;
+
 void Arm(Routine::Handle h, WaitKind kind, double until = 0.0) {
     RoutineState* s = h.promise().state;
     s->current = h;
@@ -111,8 +115,8 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const {
     if (s.done || s.cancelled || s.armed_frame >= clock_->frame) return false;
     switch (s.wait) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::GameTime: return clock_->game_time >= s.until;
-        case WaitKind::RealTime: return clock_->real_time >= s.until;
+        case WaitKind::GameTime: return clock_->game_time + kTimeSlack >= s.until;
+        case WaitKind::RealTime: return clock_->real_time + kTimeSlack >= s.until;
         case WaitKind::Until: return s.predicate && s.predicate();
         case WaitKind::EndOfFrame:
         case WaitKind::None: return false;

@@ -10,6 +10,10 @@
 namespace platform {
 
 namespace {
+// Delays are float seconds, clocks sums of float steps: the slack keeps a 0.1 s delay from
+// slipping a frame after five 0.02 s steps.
+constexpr double kTimeSlack = 1e-5;
+
 World*& CurrentSlot() {
     static World* current = nullptr;
     return current;
@@ -283,7 +287,7 @@ void World::RunDelayedCalls() {
     const size_t count = invokes_.size();
     for (size_t i = 0; i < count; ++i) {
         PendingInvoke* inv = invokes_[i].get();
-        if (inv->cancelled || !inv->owner_life->alive || inv->at > time_.time) continue;
+        if (inv->cancelled || !inv->owner_life->alive || inv->at > time_.time + kTimeSlack) continue;
         if (inv->rate > 0.0f)
             inv->at += inv->rate;
         else
@@ -362,7 +366,7 @@ void World::RunApplicationQuit() {
 void World::RunDeferredDestroys() {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& d : destroys_) (d.at <= time_.time ? due : later).push_back(d);
+    for (auto& d : destroys_) (d.at <= time_.time + kTimeSlack ? due : later).push_back(d);
     destroys_.swap(later);
     for (auto& d : due) {
         if (!d.life->alive) continue;

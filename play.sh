@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game (Release) and starts it. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+metro_install_deps
+metro_build
+if [ -x build/release/metro ]; then
+  exec build/release/metro "$@"
+fi
+# No window yet: run the headless simulator instead.
+exec build/release/metro-sim "$@"

@@ -1,0 +1,38 @@
+# Sourced by play.sh and test.sh: makes sure the Debian packages the build needs are installed.
+# As root it installs what is missing; otherwise it prints the one apt-get line to run.
+METRO_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libglm-dev libsqlite3-dev libbullet-dev nlohmann-json3-dev libhowardhinnant-date-dev
+  libsdl2-dev libepoxy-dev libopenal-dev libstb-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
+)
+
+metro_missing_packages() {
+  local missing=()
+  for p in "${METRO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  echo "${missing[@]}"
+}
+
+metro_install_deps() {
+  local missing
+  missing=$(metro_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run:" >&2
+    echo "  sudo apt-get install -y $missing" >&2
+    return 1
+  fi
+  echo "Installing: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing
+}
+
+metro_build() {
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)"
+}
