@@ -1,0 +1,306 @@
+#include "platform/prefs/SqlitePrefs.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kKindInt = "int";
+constexpr const char* kKindFloat = "float";
+constexpr const char* kKindString = "string";
+
+// A second copy of the game holding a write for a moment should not make our write fail; a longer wait
+// would stall the frame, so this stays short.
+constexpr int kBusyTimeoutMs = 250;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+constexpr const char* kHasTable =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+constexpr const char* kSelect = "SELECT kind, value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+// Statements are shared by every call, so each use must leave them ready for the next.
+struct StatementReset {
+    sqlite3_stmt* statement;
+    ~StatementReset() { sqlite3_reset(statement); }
+};
+
+bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+           SQLITE_OK;
+}
+
+bool HasKind(sqlite3_stmt* row, const char* kind) {
+    const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    return stored && std::strcmp(stored, kind) == 0;
+}
+
+// True for a missing or empty file too: SQLite makes a new database of those.
+bool HasDatabaseHeader(const fs::path& file) {
+    static constexpr char kHeader[] = "SQLite format 3";  // the terminating NUL is part of the header
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return true;
+    char start[sizeof(kHeader)] = {};
+    in.read(start, sizeof(start));
+    return in.gcount() == 0 || std::memcmp(start, kHeader, sizeof(kHeader)) == 0;
+}
+
+// Runs a statement that yields at most one text value of interest (a pragma's answer).
+int QueryText(sqlite3* db, const char* sql, std::string& answer, std::string& problem) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            answer = text ? text : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) problem = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+// Moves the file and its side files to "<file>.broken-<unix time>" (plus the same suffixes) and returns
+// the new name. Side files go first: a fresh database must never meet the old write-ahead log.
+fs::path MoveAside(const fs::path& file, std::error_code& ec) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string base = file.string() + ".broken-" + std::to_string(now);
+    std::string target = base;
+    std::error_code probe;
+    for (int n = 1; fs::exists(target, probe); ++n) target = base + "-" + std::to_string(n);
+
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const fs::path side = file.string() + suffix;
+        if (!fs::exists(side, probe)) continue;
+        fs::rename(side, target + suffix, ec);
+        if (ec) return {};
+    }
+    fs::rename(file, target, ec);
+    return ec ? fs::path() : fs::path(target);
+}
+}  // namespace
+
+SqlitePrefs::SqlitePrefs(fs::path file) : file(std::move(file)) {}
+
+SqlitePrefs::~SqlitePrefs() {
+    Disconnect();
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
+    std::error_code ec;
+    if (const fs::path folder = file.parent_path(); !folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            Log::Error("Prefs: cannot create the settings folder " + folder.string() + ": " + ec.message());
+            return nullptr;
+        }
+    }
+
+    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
+    std::string problem;
+    const OpenResult result = store->Connect(problem);
+    if (result == OpenResult::Ok) return store;
+    if (result == OpenResult::Failed || !fs::exists(file, ec)) {
+        Log::Error("Prefs: cannot open the settings file " + file.string() + ": " + problem);
+        return nullptr;
+    }
+
+    const fs::path moved = MoveAside(file, ec);
+    if (moved.empty()) {
+        Log::Error("Prefs: the settings file " + file.string() + " is damaged (" + problem +
+                   ") and could not be moved aside: " + ec.message());
+        return nullptr;
+    }
+    std::string fresh_problem;
+    if (store->Connect(fresh_problem) != OpenResult::Ok) {
+        Log::Error("Prefs: the settings file " + file.string() + " was damaged (" + problem + "), moved to " +
+                   moved.string() + ", and a fresh one could not be created: " + fresh_problem);
+        return nullptr;
+    }
+    Log::Error("Prefs: the settings file " + file.string() + " was damaged (" + problem + "); moved it to " +
+               moved.string() + " and started with fresh settings");
+    return store;
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::Connect(std::string& problem) {
+    // Only a file that is not, or no longer, a sound database of ours may be moved aside. A locked,
+    // unreadable or full disk is left alone: the file may be perfectly good.
+    auto fail = [&](int rc, const std::string& why) {
+        problem = why;
+        Disconnect();
+        const int primary = rc & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Damaged
+                                                                     : OpenResult::Failed;
+    };
+
+    // Judged before SQLite opens it: opening would reset the -wal and -shm files we want to keep as found.
+    if (!HasDatabaseHeader(file)) return fail(SQLITE_NOTADB, "file is not a database");
+
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    // Checks come before anything that writes, so a file we reject is moved aside exactly as it was.
+    std::string answer;
+    if ((rc = QueryText(db, "PRAGMA quick_check", answer, problem)) != SQLITE_OK) return fail(rc, problem);
+    if (answer != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + answer);
+    if ((rc = QueryText(db, kHasTable, answer, problem)) != SQLITE_OK) return fail(rc, problem);
+    if (answer == "1") {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db, kSelect, -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) {
+            return fail(SQLITE_NOTADB, std::string("unexpected prefs table: ") + sqlite3_errmsg(db));
+        }
+    }
+
+    if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", answer, problem)) != SQLITE_OK) {
+        return fail(rc, problem);
+    }
+    if (answer != "wal") {
+        Log::Warning("Prefs: " + file.string() + " cannot use WAL journaling (got \"" + answer +
+                     "\"); writes stay durable but slower");
+    }
+    // WAL's default NORMAL sync may drop the last commits on a power cut; settings writes are rare.
+    if ((rc = QueryText(db, "PRAGMA synchronous=FULL", answer, problem)) != SQLITE_OK) {
+        return fail(rc, problem);
+    }
+    if ((rc = QueryText(db, kCreateTable, answer, problem)) != SQLITE_OK) return fail(rc, problem);
+    for (auto [sql, statement] : {std::pair{kSelect, &select}, std::pair{kUpsert, &upsert},
+                                  std::pair{kDelete, &remove}, std::pair{kDeleteAll, &remove_all}}) {
+        rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+    }
+    return OpenResult::Ok;
+}
+
+void SqlitePrefs::Disconnect() {
+    for (sqlite3_stmt** statement : {&select, &upsert, &remove, &remove_all}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+bool SqlitePrefs::FindRow(const std::string& key) const {
+    if (!BindText(select, 1, key)) {
+        LogFailure("read", &key);
+        return false;
+    }
+    const int rc = sqlite3_step(select);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) LogFailure("read", &key);
+    return false;
+}
+
+bool SqlitePrefs::HasKey(const std::string& key) const {
+    StatementReset reset{select};
+    return FindRow(key);
+}
+
+int SqlitePrefs::GetInt(const std::string& key, int def) const {
+    StatementReset reset{select};
+    if (!FindRow(key) || !HasKind(select, kKindInt) || sqlite3_column_type(select, 1) != SQLITE_INTEGER) {
+        return def;
+    }
+    // Only a hand-edited file can hold a wider number; clipping it would invent a value.
+    const sqlite3_int64 value = sqlite3_column_int64(select, 1);
+    return value < INT_MIN || value > INT_MAX ? def : static_cast<int>(value);
+}
+
+float SqlitePrefs::GetFloat(const std::string& key, float def) const {
+    StatementReset reset{select};
+    if (!FindRow(key) || !HasKind(select, kKindFloat)) return def;
+    switch (sqlite3_column_type(select, 1)) {
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(select, 1));
+        // SQLite keeps a NaN as NULL, and NaN is the only float we ever write that way.
+        case SQLITE_NULL:
+            return std::numeric_limits<float>::quiet_NaN();
+        default:
+            return def;
+    }
+}
+
+std::string SqlitePrefs::GetString(const std::string& key, const std::string& def) const {
+    StatementReset reset{select};
+    if (!FindRow(key) || !HasKind(select, kKindString) || sqlite3_column_type(select, 1) != SQLITE_TEXT) {
+        return def;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+}
+
+void SqlitePrefs::SetInt(const std::string& key, int value) {
+    const bool bound = BindText(upsert, 1, key) &&
+                       sqlite3_bind_text(upsert, 2, kKindInt, -1, SQLITE_STATIC) == SQLITE_OK &&
+                       sqlite3_bind_int(upsert, 3, value) == SQLITE_OK;
+    Write(bound, "write", &key, upsert);
+}
+
+void SqlitePrefs::SetFloat(const std::string& key, float value) {
+    const bool bound = BindText(upsert, 1, key) &&
+                       sqlite3_bind_text(upsert, 2, kKindFloat, -1, SQLITE_STATIC) == SQLITE_OK &&
+                       sqlite3_bind_double(upsert, 3, value) == SQLITE_OK;
+    Write(bound, "write", &key, upsert);
+}
+
+void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
+    const bool bound = BindText(upsert, 1, key) &&
+                       sqlite3_bind_text(upsert, 2, kKindString, -1, SQLITE_STATIC) == SQLITE_OK &&
+                       BindText(upsert, 3, value);
+    Write(bound, "write", &key, upsert);
+}
+
+void SqlitePrefs::DeleteKey(const std::string& key) {
+    Write(BindText(remove, 1, key), "delete", &key, remove);
+}
+
+void SqlitePrefs::DeleteAll() {
+    Write(true, "delete all keys", nullptr, remove_all);
+}
+
+void SqlitePrefs::Save() {
+    // PASSIVE never waits for other readers (a second copy of the game), so Save cannot stall a frame.
+    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) LogFailure("save", nullptr);
+}
+
+void SqlitePrefs::Write(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement) {
+    StatementReset reset{statement};
+    // Bindings outlive a reset: stepping after a failed bind would store the previous call's value.
+    if (!bound) {
+        LogFailure(operation, key);
+        sqlite3_clear_bindings(statement);
+        return;
+    }
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(operation, key);
+}
+
+void SqlitePrefs::LogFailure(const char* operation, const std::string* key) const {
+    std::string line = std::string("Prefs: could not ") + operation;
+    if (key) line += " \"" + *key + "\"";
+    Log::Error(line + " in " + file.string() + ": " + sqlite3_errmsg(db));
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/prefs/PrefsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Settings in one SQLite file (table prefs: key, kind, value). Every write is its own committed
+// transaction in WAL mode with full sync, so a crash or power cut loses nothing already written.
+// A failed read or write logs an error and behaves as if the key were absent; play goes on.
+class SqlitePrefs final : public PrefsStore {
+public:
+    // Creates the file and its folders as needed. A file SQLite cannot use as our database is moved aside
+    // to "<name>.broken-<unix time>" (with its -wal/-shm/-journal side files) and replaced by a fresh one,
+    // with one error line saying where it went. Returns nullptr, after an error line, when no usable
+    // store can be had (unwritable folder, file locked or unreadable: those are left untouched).
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file);
+
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key, int def) const override;
+    float GetFloat(const std::string& key, float def) const override;
+    std::string GetString(const std::string& key, const std::string& def) const override;
+
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    // Folds the WAL back into the main file; the data was already durable.
+    void Save() override;
+
+private:
+    enum class OpenResult { Ok, Damaged, Failed };
+
+    explicit SqlitePrefs(std::filesystem::path file);
+    OpenResult Connect(std::string& problem);
+    void Disconnect();
+
+    // Leaves select positioned on the key's row and returns true, or returns false when there is none.
+    bool FindRow(const std::string& key) const;
+    // bound is false when binding the parameters failed; key is nullptr for whole-store operations.
+    void Write(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement);
+    void LogFailure(const char* operation, const std::string* key) const;
+
+    std::filesystem::path file;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* remove_all = nullptr;
+};
+
+}  // namespace platform
