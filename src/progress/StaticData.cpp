@@ -1,0 +1,268 @@
+#include "progress/StaticData.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+
+using platform::Log;
+using platform::Prefs;
+
+bool StaticData::Loaded;
+int StaticData::LastLevel;
+int StaticData::LastUsLevel;
+int StaticData::LastUkLevel;
+int StaticData::LastJapLevel;
+int StaticData::LastFourLevel;
+int StaticData::CurrentLevel;
+int StaticData::LastLine;
+int StaticData::CurrentLine;
+int StaticData::SelectedTrain;
+int StaticData::gold;
+bool StaticData::first_time;
+std::vector<std::map<UpgradeType, Upgrade>> StaticData::Upgrades;
+std::map<std::string, Achivment> StaticData::achivments;
+std::vector<Mission> StaticData::missions;
+std::vector<TrainInfo> StaticData::trains;
+
+namespace {
+
+// More entries than the catalogue has trains, so a train added later already finds its tracks.
+constexpr std::size_t kUpgradeEntries = 10;
+
+std::vector<TrainInfo> Catalogue() {
+    TrainInfo ray(1, 1, 5, "YC-112 Ray");
+    ray.bought = true;
+    TrainInfo rocket(1, 1, 5, "RR-155 Rocket");
+    rocket.price = 5600;
+    TrainInfo citizen(1, 1, 5, "CTV-5 Citizen");
+    citizen.price = 8700;
+    return {ray, rocket, citizen};
+}
+
+// A level the shop could never have sold would let it read past the price list.
+bool LevelsOnTracks(const TrainInfo& train, std::map<UpgradeType, Upgrade>& tracks) {
+    for (UpgradeType type : kUpgradeTypes) {
+        const int level = train.upgrade_level.at(type);
+        if (level < 0 || level >= static_cast<int>(tracks[type].prices.size())) return false;
+    }
+    return true;
+}
+
+// One row of a line's table; a top speed or time limit of 0 leaves that condition off.
+struct MissionRow {
+    const char* start;
+    const char* finish;
+    int reward;
+    float top_speed;
+    float time_limit;
+    bool skip_stations;
+
+    Mission Build() const {
+        Mission mission(start, finish, reward);
+        mission.max_speed_challenge = top_speed > 0;
+        mission.max_speed = top_speed;
+        mission.time_limit_challenge = time_limit > 0;
+        mission.time_limit = time_limit;
+        mission.can_ignore_stations = skip_stations;
+        return mission;
+    }
+};
+
+using MissionTable = std::array<MissionRow, 15>;
+
+// Lines 1 to 3. The finish of line 1's mission 14 really is "Arbatskaya " with a trailing blank: the
+// station of the stored line is named that way.
+constexpr std::array<MissionTable, 3> kMissionTables{{
+    {{
+        {"Kuntsevskaya", "Pionerskaya", 40, 0, 0, false},
+        {"Kuntsevskaya", "Pionerskaya", 55, 80, 0, false},
+        {"Kuntsevskaya", "Filyovsky Park", 70, 0, 300, true},
+        {"Pionerskaya", "Kutuzovskaya", 90, 0, 0, false},
+        {"Bagrationovskaya", "Vystavochnaya", 100, 0, 0, false},
+        {"Fili", "Kiyevskaya", 110, 0, 0, false},
+        {"Studencheskaya", "Mezhdunarodnaya", 120, 50, 0, true},
+        {"Studencheskaya", "Mezhdunarodnaya", 130, 0, 120, true},
+        {"Mezhdunarodnaya", "Aleksandrovsky Sad", 140, 0, 0, false},
+        {"Vystavochnaya", "Smolenskaya", 150, 0, 180, true},
+        {"Fili", "Kutuzovskaya", 160, 80, 0, false},
+        {"Filyovsky Park", "Studencheskaya", 170, 0, 420, true},
+        {"Pionerskaya", "Mezhdunarodnaya", 180, 0, 0, false},
+        {"Smolenskaya", "Arbatskaya ", 190, 0, 120, false},
+        {"Bagrationovskaya", "Fili", 200, 80, 0, false},
+    }},
+    {{
+        {"Kiyevskaya", "Prospekt Mira", 130, 0, 0, false},
+        {"Krasnopresnenskaya", "Belorusskaya", 140, 60, 0, false},
+        {"Novoslobodskaya", "Komsomolskaya", 155, 0, 180, true},
+        {"Krasnopresnenskaya", "Komsomolskaya", 170, 0, 0, false},
+        {"Komsomolskaya", "Kurskaya", 180, 60, 0, false},
+        {"Prospekt Mira", "Dobryninskaya", 190, 0, 0, false},
+        {"Kurskaya", "Paveletskaya", 205, 0, 180, true},
+        {"Komsomolskaya", "Oktyabrskaya", 210, 0, 480, true},
+        {"Kurskaya", "Taganskaya", 220, 70, 0, false},
+        {"Kiyevskaya", "Kurskaya", 230, 0, 0, false},
+        {"Belorusskaya", "Novoslobodskaya", 240, 0, 60, true},
+        {"Novoslobodskaya", "Taganskaya", 250, 0, 360, true},
+        {"Krasnopresnenskaya", "Taganskaya", 260, 0, 0, false},
+        {"Novoslobodskaya", "Paveletskaya", 270, 0, 0, false},
+        {"Prospekt Mira", "Komsomolskaya", 280, 70, 0, true},
+    }},
+    {{
+        {"Ramenki", "Lomonosovsky Prospekt", 150, 70, 0, false},
+        {"Lomonosovsky Prospekt", "Tretyakovskaya", 160, 0, 0, false},
+        {"Lomonosovsky Prospekt", "Minskaya", 170, 80, 0, true},
+        {"Park Pobedy", "Aviamotornaya", 180, 0, 0, false},
+        {"Delovoy Tsentr", "Perovo", 190, 0, 0, false},
+        {"Marksistskaya", "Ploshchad Ilyicha", 200, 80, 0, true},
+        {"Marksistskaya", "Novogireyevo", 210, 0, 0, false},
+        {"Aviamotornaya", "Novogireyevo", 220, 0, 180, true},
+        {"Lomonosovsky Prospekt", "Tretyakovskaya", 230, 0, 240, true},
+        {"Shosse Entuziastov", "Perovo", 240, 90, 0, true},
+        {"Ramenki", "Marksistskaya", 250, 0, 0, false},
+        {"Minskaya", "Park Pobedy", 260, 90, 0, true},
+        {"Lomonosovsky Prospekt", "Ploshchad Ilyicha", 270, 0, 0, false},
+        {"Park Pobedy", "Shosse Entuziastov", 280, 0, 0, false},
+        {"Delovoy Tsentr", "Tretyakovskaya", 290, 90, 0, true},
+    }},
+}};
+
+// Reset is the one place that knows the process-start values; running it here, after the fields above
+// are constructed, gives them those values before main.
+[[maybe_unused]] const bool process_started = (StaticData::Reset(), true);
+
+}  // namespace
+
+void StaticData::Reset() {
+    Loaded = false;
+    LastLevel = 1;
+    LastUsLevel = 1;
+    LastUkLevel = 1;
+    LastJapLevel = 1;
+    LastFourLevel = 1;
+    CurrentLevel = 0;
+    LastLine = 1;
+    CurrentLine = 1;
+    SelectedTrain = 0;
+    gold = 0;
+    first_time = true;
+    Upgrades.clear();
+    achivments.clear();
+    missions.clear();
+    trains = Catalogue();
+}
+
+void StaticData::Init() {
+    if (Loaded) return;
+    InitUpgrades();
+    Load();
+    Loaded = true;
+}
+
+void StaticData::InitUpgrades() {
+    Upgrades.assign(kUpgradeEntries, default_upgrade_obj());
+}
+
+std::map<UpgradeType, Upgrade> StaticData::default_upgrade_obj() {
+    const std::vector<int> prices{30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    const std::vector<float> percent{0, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+    // One value more than a player can reach: the last one is never used.
+    const std::vector<float> passengers{5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20};
+    return {
+        {UpgradeType::Engine, Upgrade{prices, percent}},
+        {UpgradeType::Brakes, Upgrade{prices, percent}},
+        {UpgradeType::Capacity, Upgrade{prices, passengers}},
+    };
+}
+
+void StaticData::Load() {
+    if (!Prefs::HasKey(_gold)) {
+        LoadDefault();
+        return;
+    }
+
+    LastLevel = Prefs::GetInt(_level, 1);
+    LastUsLevel = Prefs::GetInt(_usLevel, 1);
+    LastUkLevel = Prefs::GetInt(_ukLevel, 1);
+    LastJapLevel = Prefs::GetInt(_japLevel, 1);
+    LastFourLevel = Prefs::GetInt(_fourLevel, 1);
+    LastLine = Prefs::GetInt(_line, 1);
+    first_time = Prefs::GetInt(_first_time, 1) == 1;
+
+    gold = Prefs::GetInt(_gold, 0);
+    if (gold < 0) {
+        Log::Warning("StaticData: the saved \"" + std::string(_gold) + "\" is " + std::to_string(gold) +
+                     "; coins are never negative, using 0");
+        gold = 0;
+    }
+
+    // Load may run without Init; the tracks it fills must exist.
+    if (Upgrades.size() < trains.size()) InitUpgrades();
+    for (std::size_t i = 0; i < trains.size(); ++i) LoadTrain(i);
+}
+
+void StaticData::LoadTrain(std::size_t index) {
+    const std::string key = _train + std::to_string(index);
+    TrainInfo& train = trains[index];
+    std::map<UpgradeType, Upgrade>& tracks = Upgrades[index];
+
+    TrainInfo read = train;
+    const bool stored = Prefs::HasKey(key);
+    const std::string text = Prefs::GetString(key, "");
+    if (stored && read.LoadFromStr(text) && LevelsOnTracks(read, tracks)) {
+        train = std::move(read);
+    } else {
+        const std::string problem =
+            stored ? "the saved \"" + key + "\" is \"" + text +
+                         "\", not Engine,Brakes,Capacity levels the shop sells and True or False"
+                   : "there is no saved \"" + key + "\"";
+        Log::Warning("StaticData: " + problem + "; using the default \"" + train.SaveInStr() + "\"");
+    }
+
+    for (UpgradeType type : kUpgradeTypes) tracks[type].level = train.upgrade_level[type];
+}
+
+void StaticData::LoadDefault() {
+    LastLevel = 1;
+    LastUsLevel = 1;
+    LastUkLevel = 1;
+    LastJapLevel = 1;
+    LastFourLevel = 1;
+    gold = 0;
+    first_time = true;
+    Save();
+}
+
+void StaticData::Save() {
+    Prefs::SetInt(_gold, gold);
+    Prefs::SetInt(_level, LastLevel);
+    Prefs::SetInt(_usLevel, LastUsLevel);
+    Prefs::SetInt(_ukLevel, LastUkLevel);
+    Prefs::SetInt(_japLevel, LastJapLevel);
+    Prefs::SetInt(_fourLevel, LastFourLevel);
+    Prefs::SetInt(_line, LastLine);
+    Prefs::SetInt(_first_time, first_time ? 1 : 0);
+    for (std::size_t i = 0; i < trains.size(); ++i) {
+        Prefs::SetString(_train + std::to_string(i), trains[i].SaveInStr());
+    }
+}
+
+void StaticData::SetMissions() {
+    if (CurrentLine < 1 || CurrentLine > static_cast<int>(kMissionTables.size())) return;
+    std::vector<Mission> table;
+    for (const MissionRow& row : kMissionTables[CurrentLine - 1]) table.push_back(row.Build());
+    missions = std::move(table);
+}
+
+Mission& StaticData::GetMission(int ID) {
+    if (ID >= 1 && ID <= static_cast<int>(missions.size())) return missions[ID - 1];
+
+    Log::Warning("StaticData: the mission table (line " + std::to_string(CurrentLine) +
+                 ") holds no mission " + std::to_string(ID) + "; using an empty mission");
+    // Handed out by reference like the real records, so a caller that writes into it must not leave
+    // its change for the next caller.
+    static Mission none("", "", 0);
+    none = Mission("", "", 0);
+    return none;
+}

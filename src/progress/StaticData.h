@@ -1,0 +1,93 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "progress/Achivment.h"
+#include "progress/Mission.h"
+#include "progress/TrainInfo.h"
+#include "progress/Upgrade.h"
+#include "progress/UpgradeType.h"
+
+// Player progress, the train catalogue with its upgrade tracks and the current line's missions, for the
+// whole process: scenes come and go, this stays, and it is the only code that touches the progress
+// entries of the settings store. Main thread only.
+//
+// Whoever changes coins, unlock counters or purchases calls Save right after; Save does not flush, the
+// store keeps its own policy. Line and mission numbers are 1-based; mission 0 is free ride.
+class StaticData {
+public:
+    StaticData() = delete;
+
+    // Control layout of the driving scene: 1 = arcade, anything else = hardcore. Owned by the settings
+    // screens, not by Save and Load.
+    static constexpr const char* contols = "controls";
+
+    static bool Loaded;
+    // Stored and reloaded only; nothing in play depends on it.
+    static int LastLevel;
+    // Unlock counters (highest mission unlocked) of lines 1 to 4.
+    static int LastUsLevel;
+    static int LastUkLevel;
+    static int LastJapLevel;
+    static int LastFourLevel;
+    // Run choice, never stored.
+    static int CurrentLevel;
+    // Highest line unlocked.
+    static int LastLine;
+    static int CurrentLine;
+    // Index into trains; never stored, so every process starts with train 0.
+    static int SelectedTrain;
+    // Never negative.
+    static int gold;
+    // Stored and reloaded only; nothing clears it.
+    static bool first_time;
+    // Entry i holds the tracks of train i.
+    static std::vector<std::map<UpgradeType, Upgrade>> Upgrades;
+    static std::map<std::string, Achivment> achivments;
+    // The table of the line chosen last with a table (SetMissions); entry k - 1 is mission k.
+    static std::vector<Mission> missions;
+    // Index = train number.
+    static std::vector<TrainInfo> trains;
+
+    // The first call builds the upgrade tracks and loads (or creates) the saved progress; later calls
+    // keep what is in memory.
+    static void Init();
+    static void InitUpgrades();
+    // A fresh map each call, so no two trains ever share a track.
+    static std::map<UpgradeType, Upgrade> default_upgrade_obj();
+    // Without a "gold" entry there is no saved progress: the defaults are created and saved. An entry
+    // missing beside "gold" (a save cut short, as every write commits on its own) reads as a first start
+    // would have written it; a train entry that does not read back keeps the train's current values, with
+    // a warning, and the next Save writes it whole again.
+    static void Load();
+    // Counters to 1, no coins, first_time set, then Save; LastLine, trains and tracks stay as they are.
+    static void LoadDefault();
+    static void Save();
+
+    // Builds the table of CurrentLine when that line has one (1 to 3); otherwise the table in place stays.
+    static void SetMissions();
+    // The record itself, not a copy. A number the table does not hold gets a warning and an empty record
+    // (no stations, no reward) that no later call sees changed.
+    static Mission& GetMission(int ID);
+
+    // Every field back to the value a new process starts with: for runs and tests that need a fresh
+    // process without starting one. The settings store is left alone.
+    static void Reset();
+
+private:
+    static constexpr const char* _gold = "gold";
+    static constexpr const char* _level = "level";
+    static constexpr const char* _usLevel = "usLevel";
+    // The stored names do not follow the fields: "gerLevel" holds line 2, "ukLevel" line 3.
+    static constexpr const char* _ukLevel = "gerLevel";
+    static constexpr const char* _japLevel = "ukLevel";
+    static constexpr const char* _fourLevel = "fourLevel";
+    static constexpr const char* _first_time = "first time";
+    static constexpr const char* _line = "line";
+    // Followed by the decimal train index.
+    static constexpr const char* _train = "Train";
+
+    static void LoadTrain(std::size_t index);
+};
