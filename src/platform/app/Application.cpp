@@ -1,0 +1,128 @@
+#include "platform/app/Application.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include "platform/app/Subprocess.h"
+#include "platform/core/Log.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+struct ApplicationState {
+    std::string identifier = "com.metrodriver.game";
+    bool debug_build = kDebugBuild;
+    bool quit_requested = false;
+    Application::UrlOpener opener;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+void OpenWithSystem(const std::string& url) {
+    const pid_t pid = Subprocess::Spawn({"xdg-open", url});
+    if (pid > 0) Subprocess::ReapInBackground(pid);
+}
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+// Schemes the game has a reason to open: web pages, and store pages of the maker's games.
+bool IsOpenable(std::string_view url) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return IsControl(c); })) return false;
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::array<std::string_view, 4> kSchemes{"http", "https", "market", "itms-apps"};
+    if (std::find(kSchemes.begin(), kSchemes.end(), scheme) == kSchemes.end()) return false;
+    // Each of them names a host (or a store page) right after "//".
+    const std::string_view rest = url.substr(colon + 1);
+    return rest.size() > 2 && rest.starts_with("//") && rest[2] != '/';
+}
+
+// Refused links are outside input: keep them from breaking or forging log lines.
+std::string Printable(std::string_view text) {
+    std::string out(text.substr(0, 200));
+    std::replace_if(
+        out.begin(), out.end(), [](unsigned char c) { return IsControl(c); }, '?');
+    return text.size() > out.size() ? out + "..." : out;
+}
+
+}  // namespace
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenable(url)) {
+        Log::Error("OpenURL refused \"" + Printable(url) + "\": only http, https and store links are opened");
+        return false;
+    }
+    Log::Info("OpenURL " + url);
+    if (State().opener)
+        State().opener(url);
+    else
+        OpenWithSystem(url);
+    return true;
+}
+
+Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {
+    return std::exchange(State().opener, std::move(opener));
+}
+
+const std::string& Application::identifier() {
+    return State().identifier;
+}
+void Application::SetIdentifier(std::string identifier) {
+    State().identifier = std::move(identifier);
+}
+
+bool Application::isDebugBuild() {
+    return State().debug_build;
+}
+void Application::SetDebugBuild(bool debug) {
+    State().debug_build = debug;
+}
+
+void Application::Quit() {
+    State().quit_requested = true;
+}
+bool Application::quitRequested() {
+    return State().quit_requested;
+}
+
+std::string_view Application::platform() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+    return "iOS";
+#elif defined(__APPLE__)
+    return "macOS";
+#elif defined(_WIN32)
+    return "Windows";
+#else
+    return "Linux";
+#endif
+}
+
+bool Application::isMobilePlatform() {
+    const std::string_view name = platform();
+    return name == "Android" || name == "iOS";
+}
+
+}  // namespace platform

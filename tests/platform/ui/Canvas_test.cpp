@@ -1,0 +1,100 @@
+// How a canvas scales its layout to the screen, and what it hands the backend to draw.
+#include "platform/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UiTest.h"
+
+using namespace platform;
+using platform::ui_test::UiTest;
+
+namespace {
+
+struct ScaleCase {
+    std::string name;
+    float width, height, match;
+    float expected;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CanvasScaleTest : public UiTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(CanvasScaleTest, ScaleWithScreenSizeMatchesWidthAndHeight) {
+    const ScaleCase& c = GetParam();
+    auto* canvas = MakeCanvas()->GetComponent<Canvas>();
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->ScaleFactorFor(c.width, c.height), c.expected, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
+                         ::testing::Values(ScaleCase{"Reference", 1280, 720, 0.5f, 1.0f},
+                                           ScaleCase{"Double", 2560, 1440, 0.5f, 2.0f},
+                                           ScaleCase{"Half", 640, 360, 0.5f, 0.5f},
+                                           // Twice as wide only: the geometric middle of 2 and 1.
+                                           ScaleCase{"WideBalanced", 2560, 720, 0.5f, std::sqrt(2.0f)},
+                                           ScaleCase{"WideByWidth", 2560, 720, 0.0f, 2.0f},
+                                           ScaleCase{"WideByHeight", 2560, 720, 1.0f, 1.0f},
+                                           ScaleCase{"NoScreenYet", 0, 0, 0.5f, 1.0f}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+
+class CanvasTest : public UiTest {
+protected:
+    std::vector<std::string> Drawn(const Canvas& canvas) {
+        std::vector<std::string> names;
+        canvas.VisitGraphics([&](Graphic& g, const CanvasGroup::Effect&) { names.push_back(g.name()); });
+        return names;
+    }
+};
+
+TEST_F(CanvasTest, ConstantPixelSizeUsesItsOwnFactor) {
+    auto* canvas = MakeCanvas()->GetComponent<Canvas>();
+    canvas->uiScaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    canvas->scaleFactor = 1.5f;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactorFor(2560, 1440), 1.5f);
+}
+
+TEST_F(CanvasTest, DrawsBackToFrontLeavingOutHiddenBranches) {
+    GameObject* root = MakeCanvas();
+    GameObject* panel = MakeBox("Panel", root);
+    MakeBox("Label", panel);
+    MakeBox("Hidden", root)->SetActive(false);
+    GameObject* banner = MakeBox("Banner", root);
+    banner->AddComponent<Canvas>()->SetEnabled(false);
+    MakeBox("BannerText", banner);
+    MakeBox("Off", root)->GetComponent<Image>()->SetEnabled(false);
+    MakeBox("Top", root);
+
+    const auto& canvas = *root->GetComponent<Canvas>();
+    EXPECT_EQ(Drawn(canvas), (std::vector<std::string>{"Panel", "Label", "Top"}));
+    panel->transform()->SetAsLastSibling();
+    EXPECT_EQ(Drawn(canvas), (std::vector<std::string>{"Top", "Panel", "Label"}));
+}
+
+TEST_F(CanvasTest, GroupsMultiplyDownTheBranch) {
+    GameObject* root = MakeCanvas();
+    GameObject* outer = MakeBox("Outer", root);
+    outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* inner = MakeBox("Inner", outer);
+    auto* group = inner->AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    group->blocksRaycasts = false;
+    MakeBox("Leaf", inner);
+
+    std::vector<CanvasGroup::Effect> effects;
+    root->GetComponent<Canvas>()->VisitGraphics(
+        [&](Graphic&, const CanvasGroup::Effect& effect) { effects.push_back(effect); });
+    ASSERT_EQ(effects.size(), 3u);
+    EXPECT_EQ(effects[0], (CanvasGroup::Effect{0.5f, true, true}));
+    EXPECT_EQ(effects[1], (CanvasGroup::Effect{0.25f, true, false}));
+    EXPECT_EQ(effects[2], effects[1]);
+}
+
+}  // namespace
