@@ -23,8 +23,10 @@ struct Mesh {
     std::vector<Vector3> normals;  // per vertex; may be empty (the renderer then shades flat)
     std::vector<Color> colors;     // per vertex; may be empty (white)
     std::vector<Vector2> uv;       // per vertex; may be empty
-    std::vector<uint32_t> indices;  // three per triangle
-    uint32_t version = 0;           // bump after editing so GPU copies refresh
+    // Three per triangle. A triangle (a, b, c) faces along cross(b - a, c - a), the side its normals
+    // point to; MeshBuilder keeps the two in line, and the backend culls by it.
+    std::vector<uint32_t> indices;
+    uint32_t version = 0;  // bump after editing so GPU copies refresh
 
     size_t TriangleCount() const { return indices.size() / 3; }
     Bounds ComputeBounds() const {

@@ -1,0 +1,11 @@
+#include "platform/render/RenderSettings.h"
+
+#include "platform/core/World.h"
+
+namespace platform {
+
+RenderSettings& RenderSettings::Current() {
+    return World::Current().Service<RenderSettings>();
+}
+
+}  // namespace platform
