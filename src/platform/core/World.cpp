@@ -344,7 +344,9 @@ void World::RunFixedUpdates() {
 }
 
 void World::RunFixedStepHooks() {
-    for (auto& hook : fixed_step_hooks_) hook();
+    // By index: a hook may create a service that adds a hook of its own (it runs from the next step).
+    const size_t count = fixed_step_hooks_.size();
+    for (size_t i = 0; i < count; ++i) fixed_step_hooks_[i]();
 }
 
 void World::RunUpdates() {

@@ -1,0 +1,19 @@
+#include "platform/physics/RaycastHit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+Transform* RaycastHit::transform() const {
+    if (!collider) return nullptr;
+    if (Rigidbody* body = collider->attachedRigidbody()) return body->transform();
+    return collider->transform();
+}
+
+}  // namespace platform
