@@ -346,7 +346,10 @@ void World::RunFixedUpdates() {
 void World::RunFixedStepHooks() {
     // By index: a hook may create a service that adds a hook of its own (it runs from the next step).
     const size_t count = fixed_step_hooks_.size();
-    for (size_t i = 0; i < count; ++i) fixed_step_hooks_[i]();
+    for (size_t i = 0; i < count; ++i) {
+        std::function<void()> hook = fixed_step_hooks_[i];  // the list may grow under the call
+        hook();
+    }
 }
 
 void World::RunUpdates() {
