@@ -1,0 +1,54 @@
+#pragma once
+// Object paths of the "Game" scene's widgets and mounts. The scene builder names its objects with
+// these, and everything that presses the scene's buttons from code (the driver bot, the scenario
+// runner, tests, the window's keyboard and gamepad shortcuts) finds them here, so a renamed widget
+// breaks the build instead of silently missing.
+namespace GameSceneNames {
+
+inline constexpr const char* kController = "MainController";
+inline constexpr const char* kEvents = "GameEvents";
+inline constexpr const char* kLineRoot = "Subway";
+inline constexpr const char* kPlayerTrain = "PlayerTrain";
+inline constexpr const char* kCanvas = "GameCanvas";
+
+// Arcade layout: sliders for throttle and brake.
+inline constexpr const char* kArcade = "GameCanvas/ArcadeControls";
+inline constexpr const char* kArcadeThrottle = "GameCanvas/ArcadeControls/Throttle";
+inline constexpr const char* kArcadeBrake = "GameCanvas/ArcadeControls/Brake";
+inline constexpr const char* kArcadeDoors = "GameCanvas/ArcadeControls/Doors";
+
+// Hardcore layout: notched levers (sliders with whole-number notches).
+inline constexpr const char* kHardcore = "GameCanvas/HardcoreControls";
+inline constexpr const char* kHardcoreThrottle = "GameCanvas/HardcoreControls/Throttle";
+inline constexpr const char* kHardcoreBrake = "GameCanvas/HardcoreControls/Brake";
+inline constexpr const char* kHardcoreDoors = "GameCanvas/HardcoreControls/Doors";
+
+// Shared driving controls and instruments.
+inline constexpr const char* kDrivingUi = "GameCanvas/DrivingUi";
+inline constexpr const char* kReverser = "GameCanvas/DrivingUi/Reverser";
+inline constexpr const char* kCameraButton = "GameCanvas/DrivingUi/Camera";
+inline constexpr const char* kLightsButton = "GameCanvas/DrivingUi/Lights";
+inline constexpr const char* kPauseButton = "GameCanvas/DrivingUi/Pause";
+inline constexpr const char* kPassengerButton = "GameCanvas/DrivingUi/Passenger";
+inline constexpr const char* kGetOutButton = "GameCanvas/DrivingUi/GetOut";
+
+// Panels.
+inline constexpr const char* kBriefing = "GameCanvas/Tutorial";
+inline constexpr const char* kBriefingClose = "GameCanvas/Tutorial/Close";
+inline constexpr const char* kPassengerPopup = "GameCanvas/PassengerPopup";
+inline constexpr const char* kPassengerStart = "GameCanvas/PassengerPopup/Start";
+inline constexpr const char* kPassengerCancel = "GameCanvas/PassengerPopup/Cancel";
+inline constexpr const char* kPausePanel = "GameCanvas/PausePanel";
+inline constexpr const char* kPauseResume = "GameCanvas/PausePanel/Resume";
+inline constexpr const char* kPauseRestart = "GameCanvas/PausePanel/Restart";
+inline constexpr const char* kPauseMenu = "GameCanvas/PausePanel/Menu";
+inline constexpr const char* kWinPanel = "GameCanvas/WinScreen";
+inline constexpr const char* kWinNext = "GameCanvas/WinScreen/Next";
+inline constexpr const char* kWinRestart = "GameCanvas/WinScreen/Restart";
+inline constexpr const char* kWinMenu = "GameCanvas/WinScreen/Menu";
+inline constexpr const char* kLosePanel = "GameCanvas/LoseScreen";
+inline constexpr const char* kLoseRestart = "GameCanvas/LoseScreen/Restart";
+inline constexpr const char* kLoseMenu = "GameCanvas/LoseScreen/Menu";
+inline constexpr const char* kLoadingScreen = "GameCanvas/Loading";
+
+}  // namespace GameSceneNames

@@ -1,0 +1,3 @@
+#include "menu/MenuController.h"
+
+bool MenuController::load_upgrade = false;

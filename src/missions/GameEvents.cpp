@@ -1,0 +1,327 @@
+#include "missions/GameEvents.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "driving/MainController.h"
+#include "driving/MainTrain.h"
+#include "driving/Train.h"
+#include "missions/Semaphore.h"
+#include "missions/SpeedLimit.h"
+#include "network/Station.h"
+#include "network/SubwayNode.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progress/StaticData.h"
+#include "services/QorAdsManager.h"
+
+namespace {
+
+constexpr int kStationPenalty = 40;
+constexpr int kStopReward = 50;
+constexpr int kSemaphorePenalty = 30;
+constexpr int kSpeedPenalty = 30;
+
+// A component the scene must supply: its absence is the engine's missing-reference error, not a crash.
+template <class T>
+T& Required(const platform::GameObject& object) {
+    return *platform::Ref<T>(object.GetComponent<T>());
+}
+
+// A cabin marker is seen and touchable, or neither.
+void ShowMarker(const platform::GameObject& marker, bool shown) {
+    Required<platform::MeshRenderer>(marker).SetEnabled(shown);
+    Required<platform::BoxCollider>(marker).SetEnabled(shown);
+}
+
+// Whole seconds in [min, max).
+float Seconds(int min, int max) {
+    return static_cast<float>(platform::Random::Range(min, max));
+}
+
+bool IsStation(const platform::Ref<SubwayNode>& node) {
+    return node && node->GetComponent<Station>();
+}
+
+}  // namespace
+
+void GameEvents::Init(platform::Transform* subway, const SubwayData::LineInfo& line) {
+    this->subway = subway;
+    MC = MainController::Instance;
+    win_method = [controller = MC] { controller->Win(); };
+    lose_method = [controller = MC] { controller->Lose(); };
+
+    if (StaticData::CurrentLevel <= 0) {
+        const auto& stations = line.stations;
+        mission =
+            ::Mission(stations.empty() ? "" : stations.front(), stations.empty() ? "" : stations.back(), 0);
+        mission.freeride = true;
+        mission.distance_before_station = true;
+    } else {
+        mission = StaticData::GetMission(StaticData::CurrentLevel);
+    }
+
+    platform::Ref<Station> start;
+    platform::Ref<Station> first_station;
+    for (platform::Transform* child : this->subway->children()) {
+        Station* station = child->gameObject()->GetComponent<Station>();
+        if (!station) continue;
+        if (!first_station) first_station = station;
+        if (station->name == mission.station_finish) revers_mission = !start;
+        if (station->name == mission.station_start) start = station;
+    }
+    if (!start && first_station) {
+        // Better a run from the line's first platform than a train placed nowhere.
+        platform::Log::Warning("GameEvents: no station \"" + mission.station_start + "\" on line " +
+                               line.Name + "; the run starts at \"" + first_station->name + "\"");
+        start = first_station;
+        revers_mission = false;
+    }
+
+    start_node = start->GetComponent<SubwayNode>();
+    if (mission.distance_before_station) {
+        platform::Ref<SubwayNode> before = revers_mission ? start_node->next : start_node->prev;
+        if (before) start_node = before;
+    }
+
+    // The countdown's loss goes through the same once-only gate as every rule's.
+    if (mission.time_limit_challenge)
+        timer->Init(static_cast<int>(mission.time_limit), [this] { SignalLose(); });
+    if (mission.freeride) InitFreeRide();
+    // Starting at the platform itself, the train has nothing to stop for there.
+    if (!mission.distance_before_station) not_stoped_at_station_yet = false;
+    Tunnels->SetActive(StaticData::CurrentLine == 1);
+}
+
+void GameEvents::InitFreeRide() {
+    money->gameObject()->SetActive(true);
+    money->SetMoney(StaticData::gold);
+    time_to_next_semaphore = Seconds(70, 110);
+    time_to_next_speed_limit = Seconds(0, 70);
+
+    // A scene without one of the hazards still rides; it just never stages that one.
+    if (semaphore) {
+        semaphore_passed_ = semaphore->OnOverlap += [this](bool red) {
+            semaphore->Hide();
+            time_to_next_semaphore = Seconds(40, 100);
+            if (!red) return;
+            AddGold(-kSemaphorePenalty);
+            penalty->Show("Semaphore Penalty", kSemaphorePenalty);
+        };
+    } else {
+        platform::Log::Warning("GameEvents " + gameObject()->Path() +
+                               ": no semaphore; this free ride has no signals");
+    }
+    if (speed_limit) {
+        speed_broken_ = speed_limit->OnBrake += [this] {
+            AddGold(-kSpeedPenalty);
+            penalty->Show("Speed Penalty", kSpeedPenalty);
+            speed_limit->Hide();
+            time_to_next_speed_limit = Seconds(10, 20);
+        };
+    } else {
+        platform::Log::Warning("GameEvents " + gameObject()->Path() +
+                               ": no speed limit; this free ride has no speed-limit zones");
+    }
+}
+
+void GameEvents::OnUpdate() {
+    max_speed_reached = std::max(max_speed_reached, MC->kmh());
+    // The hazards are for a driver; a passenger ride neither brings them closer nor meets them.
+    if (!mission.freeride || MC->isPassenger) return;
+    const float dt = platform::Time::deltaTime();
+    if (time_to_next_semaphore > 0.0f) time_to_next_semaphore -= dt;
+    if (time_to_next_speed_limit > 0.0f) time_to_next_speed_limit -= dt;
+}
+
+void GameEvents::FreeRideEventsOnNewNode(platform::Ref<SubwayNode> node) {
+    if (!mission.freeride || IsStation(node) || MC->isPassenger) return;
+
+    if (semaphore && time_to_next_semaphore <= 0.0f && !semaphore->Active()) {
+        // The train has just been put on this node's way-points, so the list has a last one: the far
+        // end of the node, ahead of the train.
+        const std::vector<platform::Vector3>& points =
+            MC->revers ? node->WayPointRevers() : node->WayPointDirect();
+        semaphore->transform()->SetPosition(node->transform()->TransformPoint(points.back()));
+        semaphore->Activate(MC->player->transform(), Seconds(40, 60));
+    }
+
+    if (speed_limit && time_to_next_speed_limit <= 0.0f) {
+        if (speed_limit->Active()) {
+            speed_limit->Hide();
+            time_to_next_speed_limit = Seconds(180, 240);
+        } else if (!IsStation(node->prev) && !IsStation(node->next)) {
+            // The pause is not restarted here: the zone's end at a later node starts it.
+            speed_limit->Activate();
+        }
+    }
+}
+
+void GameEvents::OnNextNode(platform::Ref<SubwayNode> node) {
+    FreeRideEventsOnNewNode(std::move(node));
+}
+
+void GameEvents::OnSignSkipped(platform::Ref<Station> station) {
+    if (sign_skiped_this_station) return;
+    sign_skiped_this_station = true;
+    platform::Log::Info("SIGN SKIPPED");
+    const bool finish = IsFinish(*station);
+    if (mission.just_reach && finish && !mission.freeride) {
+        SignalWin();
+        return;
+    }
+    if (!not_stoped_at_station_yet) return;
+    if (mission.just_reach && finish) {
+        SignalWin();
+        return;
+    }
+    if (finish && !mission.freeride) {
+        SignalLose();
+        return;
+    }
+    if (mission.freeride)
+        StationPenalty();
+    else if (!mission.can_ignore_stations)
+        SignalLose();
+}
+
+void GameEvents::OnStopStation(platform::Ref<Station> station) {
+    platform::Log::Info("STOPPED");
+    onStation = true;
+    not_stoped_at_station_yet = false;
+    if (mission.freeride) {
+        if (!MC->isPassenger) AddGold(kStopReward);
+        // A run can start without the ads manager (straight into the driving scene); it then shows none.
+        if (QorAdsManager::Instance) QorAdsManager::Instance->ShowInterstitial();
+    }
+
+    if (IsFinish(*station)) {
+        // Reaching the target speed exactly counts as met.
+        if (mission.max_speed_challenge && max_speed_reached < mission.max_speed) {
+            SignalLose();
+            return;
+        }
+        SignalWin();
+    }
+    if (!mission.freeride) {
+        DisableCabinEnter(false, true);
+        return;
+    }
+
+    // At a free-ride stop the driver may leave the cabin.
+    const platform::GameObject& cabin = *MC->mainTrain->prev->cabin;
+    ShowMarker(*platform::Ref<platform::Transform>(cabin.transform()->GetChild(3))->gameObject(), true);
+    DisableCabinEnter(true, false);
+    Required<platform::MeshCollider>(cabin).SetEnabled(true);
+    if (MC->isPassenger) {
+        MC->passengerButton->gameObject()->SetActive(true);
+        MC->OpenDoors();
+        MC->isPassenger = false;
+    }
+}
+
+void GameEvents::OnLeaveStation(platform::Ref<Station> station) {
+    platform::Log::Info("LEAVE STATION");
+    onStation = false;
+    MC->getOutButton->gameObject()->SetActive(false);
+    const bool finish = IsFinish(*station);
+    if ((mission.just_reach || mission.freeride) && finish) {
+        SignalWin();
+        return;
+    }
+    DisableCabinEnter(false, false);
+    Required<platform::MeshCollider>(*MC->mainTrain->prev->cabin).SetEnabled(false);
+
+    if (finish && !mission.freeride)
+        SignalLose();
+    else if (not_stoped_at_station_yet && mission.freeride)
+        StationPenalty();
+    else if (not_stoped_at_station_yet && !mission.can_ignore_stations)
+        SignalLose();
+
+    sign_skiped_this_station = false;
+    not_stoped_at_station_yet = true;
+    first_node = false;
+}
+
+void GameEvents::AddGold(int val) {
+    // Summed wide so a reward near the top of the range cannot wrap round to a debt.
+    const int64_t balance = static_cast<int64_t>(StaticData::gold) + val;
+    StaticData::gold = static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max()));
+    StaticData::Save();
+    money->SetMoney(StaticData::gold);
+    if (StaticData::gold == 0 && mission.freeride) {
+        Invoke("Lose", 1.0f);
+    } else {
+        // Coins earned within the second after hitting 0 keep the ride going.
+        CancelInvoke("Lose");
+    }
+}
+
+void GameEvents::DisableCabinEnter(bool enable, bool all) {
+    const Train& car = *MC->mainTrain->prev;
+    const Station* station = MC->node->GetComponent<Station>();
+    if (!station || all) {
+        ShowMarker(*car.enterCabinRight, enable);
+        ShowMarker(*car.enterCabinLeft, enable);
+        return;
+    }
+    ShowMarker(*car.enterCabinRight, false);
+    ShowMarker(*car.enterCabinLeft, false);
+    if (onStation) ShowMarker(station->platform_at_right ? *car.enterCabinRight : *car.enterCabinLeft, true);
+}
+
+void GameEvents::Lose() {
+    if (lost_) return;
+    MC->lose_text->text = "OUT OF COINS";
+    SignalLose();
+}
+
+void GameEvents::OnEnterStation(platform::Ref<Station>) {
+    miss_stop_on_station = false;
+}
+
+void GameEvents::MissStopOnStation() {
+    miss_stop_on_station = true;
+}
+
+void GameEvents::OnDestroy() {
+    // The hazards may outlive this object; their events must not call into it afterwards.
+    if (semaphore) semaphore->OnOverlap -= semaphore_passed_;
+    if (speed_limit) speed_limit->OnBrake -= speed_broken_;
+}
+
+const platform::NamedOperations& GameEvents::Operations() const {
+    static const auto ops = platform::NamedOperations().AddCall("Lose", &GameEvents::Lose);
+    return ops;
+}
+
+bool GameEvents::IsFinish(const Station& station) const {
+    return station.name == mission.station_finish;
+}
+
+void GameEvents::StationPenalty() {
+    AddGold(-kStationPenalty);
+    penalty->Show("Station Penalty", kStationPenalty);
+    not_stoped_at_station_yet = false;
+}
+
+void GameEvents::SignalWin() {
+    if (lost_ || !win_method) return;
+    win_method();
+}
+
+void GameEvents::SignalLose() {
+    if (lost_ || !lose_method) return;
+    lost_ = true;
+    lose_method();
+}
