@@ -11,16 +11,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// The free-ride trackside signal: red, green and yellow on a fixed 45-second cycle that starts at a
-// random whole second of its first minute. The rules place it ahead of the train and activate it; it
-// faces the train, shows its distance and reports once the train is past it. It decides nothing
-// about coins: the rules listen to its events. The signal is this component's own object, shown by
-// Activate and hidden by Hide, and reused for every appearance.
+// The free-ride trackside signal: red, green and yellow on a fixed 45-second cycle, each appearance
+// starting a random whole number of seconds into it. The rules place it ahead of the train and activate it;
+// it faces the train, shows its distance and reports once the train is past it. It decides nothing about
+// coins: the rules listen to its events. The signal is this component's own object, shown by Activate and
+// hidden by Hide, and reused for every appearance.
 class Semaphore : public platform::Component {
 public:
     struct SemaphoreColor {
         platform::Color color;
-        // Seconds.
+        // Length of the phase, seconds.
         float time;
 
         SemaphoreColor(const platform::Color& color, float time) : color(color), time(time) {}

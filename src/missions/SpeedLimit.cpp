@@ -23,7 +23,7 @@ std::string Shortest(float value) {
 void SpeedLimit::Activate() {
     if (SpeedTypes.empty()) {
         platform::Log::Warning("SpeedLimit " + gameObject()->Path() + ": no limits; using 40, 50, 60");
-        SpeedTypes = {40.0f, 50.0f, 60.0f};
+        SpeedTypes = DefaultSpeedTypes();
     }
     check_speed =
         SpeedTypes[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(SpeedTypes.size())))];

@@ -23,7 +23,7 @@ public:
     platform::Event<float> OnArmed;
 
     // Limits in km/h, one drawn per zone. The scene may replace the list.
-    std::vector<float> SpeedTypes{40.0f, 50.0f, 60.0f};
+    std::vector<float> SpeedTypes = DefaultSpeedTypes();
     platform::Ref<platform::GameObject> the_sign;
     // The limit painted on the sign.
     platform::Ref<platform::TextMesh> label;
@@ -41,6 +41,8 @@ public:
     bool BrakeLimit() const;
 
     void Update() override;
+
+    static std::vector<float> DefaultSpeedTypes() { return {40.0f, 50.0f, 60.0f}; }
 
 private:
     platform::Routine Blink();

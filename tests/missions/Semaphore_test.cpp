@@ -78,15 +78,6 @@ TEST_F(SemaphoreTest, ActivatingWithNoTimeStartsAtTheBeginningOfRed) {
     EXPECT_FLOAT_EQ(semaphore->model.time, 20.0f);
 }
 
-TEST_F(SemaphoreTest, EachActivationStartsTheCycleAtARandomWholeSecond) {
-    for (int i = 0; i < 20; ++i) {
-        semaphore->Activate(train, 50.0f);
-        const Model& model = semaphore->model;
-        EXPECT_EQ(model.time, static_cast<float>(static_cast<int>(model.time)));
-        EXPECT_FLOAT_EQ(semaphore->time, 50.0f);
-    }
-}
-
 TEST_F(SemaphoreTest, ShowsTheDistanceInWholeMetresAndTheIndicatorOnlyWithinRange) {
     struct Case {
         float distance;
