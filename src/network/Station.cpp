@@ -3,8 +3,12 @@
 #include <limits>
 
 #include "driving/MainController.h"
+#include "driving/MainTrain.h"
 #include "network/SubwayNode.h"
+#include "passengers/PassangerSpot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 std::vector<platform::Ref<PassangerSpot>>& Station::GetPassangerSpots(bool direct) {
     return direct ? direct_spots : revers_spots;
@@ -51,14 +55,27 @@ void Station::SetStopSignal(bool active, bool direct) {
     GetStopSign(direct)->SetActive(active);
 }
 
-void Station::InitSpots(bool, int) {
-    // Filled in by the passengers subsystem: spreads total_passangers over the direction's spots.
+void Station::InitSpots(bool direct, int total_passangers) {
+    const std::vector<platform::Ref<PassangerSpot>>& spots = GetPassangerSpots(direct);
+    const int n = static_cast<int>(spots.size());
+    if (n == 0) {
+        if (total_passangers > 0)
+            platform::Log::Warning("Station '" + gameObject()->Path() + "' has no passenger spots for " +
+                                   (direct ? "the direct" : "the reverse") + " direction");
+        return;
+    }
+    if (n < total_passangers) {
+        for (const platform::Ref<PassangerSpot>& spot : spots) spot->Init(total_passangers / n);
+    } else {
+        for (int i = 0; i < total_passangers; ++i) spots[i]->Init(1);
+    }
 }
 
-void Station::GoToTrain(bool, MainTrain*) {
-    // Filled in by the passengers subsystem: starts the waiting passengers towards the train's doors.
+void Station::GoToTrain(bool direct, MainTrain* train) {
+    for (const platform::Ref<PassangerSpot>& spot : GetPassangerSpots(direct))
+        if (spot->count > 0) spot->GoToTrain(train, platform::Random::Range(0.4f, 0.8f), platform_at_right);
 }
 
-void Station::DoorsClosed(bool) {
-    // Filled in by the passengers subsystem: turns back the passengers that cannot make it.
+void Station::DoorsClosed(bool direct) {
+    for (const platform::Ref<PassangerSpot>& spot : GetPassangerSpots(direct)) spot->OnDoorsClosed();
 }
