@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+
+// The game's sounds, synthesised from code: no sound files ship with the game. Every clip is mono
+// float PCM at 44.1 kHz, peak-normalised below full scale, identical on every run, and either starts
+// and ends in silence (one-shots) or joins its own start without a click (loops).
+class SoundLibrary {
+public:
+    enum class Sound {
+        DoorOpen,       // air valve, the leaves sliding apart, the thud at their stops
+        DoorClose,      // the leaves sliding shut, the thud where they meet, the air let out
+        ClosingChime,   // two falling tones: stand clear of the doors
+        AnnouncementA,  // rising marimba phrase before a station announcement
+        AnnouncementB,  // falling vibraphone phrase; the two take turns at the platforms
+        TunnelRumble,   // loop: the low roar of a tunnel
+        MotorHum,       // loop: traction motor; the speed pitches it from 0.6 to 1
+        BrakeSqueal,    // loop: wheels screeching under a hard brake
+        Click,          // interface button
+        Coin,           // coins earned
+    };
+    static constexpr std::array kAll = {Sound::DoorOpen,      Sound::DoorClose,     Sound::ClosingChime,
+                                        Sound::AnnouncementA, Sound::AnnouncementB, Sound::TunnelRumble,
+                                        Sound::MotorHum,      Sound::BrakeSqueal,   Sound::Click,
+                                        Sound::Coin};
+
+    // The shared clip of `sound`, synthesised on first use. Sources share it; nothing may change it.
+    static std::shared_ptr<platform::AudioClip> Get(Sound sound);
+    // A clip of its own with the same samples as Get's, synthesised now.
+    static std::shared_ptr<platform::AudioClip> Synthesize(Sound sound);
+    // True for the clips made to be played with loop on.
+    static bool Loops(Sound sound);
+};
