@@ -367,7 +367,7 @@ void MainController::CheckStopOnStation() {
     if (node->type != NodeType::Station) return;
 
     if (stop_on_station && move_speed >= kStandstill) {
-        OpenDoors();
+        CloseDoorsForDeparture();
         stop_on_station = false;
         if (!isPassenger) SwapCamera(0);
         camera_positions.pop_back();
@@ -420,6 +420,19 @@ void MainController::OpenDoors() {
     doorsOpen = true;
     snd_controller->OpenDoors();
     station_now->GoToTrain(!revers, player.get());
+    AnimateDoors();
+}
+
+// Pulling away with the doors open shuts them, turning back whoever has not boarded yet. Doors
+// the driver already closed stay closed: the animators toggle, so firing them again would open them
+// on a moving train and send the platform's passengers after it.
+void MainController::CloseDoorsForDeparture() {
+    if (!doorsOpen) return;
+    doorsOpen = false;
+    for (const auto& button : {doors_button, doors_button_hardcore})
+        if (button) button->SetIsOn(false);
+    station_now->DoorsClosed(!revers);
+    snd_controller->CloseDoors([] {});
     AnimateDoors();
 }
 

@@ -239,6 +239,7 @@ private:
     bool Behind(const platform::Vector3& point) const;
     // Waiting passengers for the selected train's capacity.
     void FillPlatform(Station& station) const;
+    void CloseDoorsForDeparture();
     void AnimateDoors();
     void ShowControls(int layout);
     void LeaveRun(const char* scene);

@@ -137,16 +137,32 @@ TEST_F(StationTest, DoorButtonsOpenAndCloseThePlatformSideAtAStop) {
     EXPECT_TRUE(mc->doorsOpen);
 }
 
-TEST_F(StationTest, DoorButtonLeftOnAfterThePlatformIsGoneJustGoesOff) {
+TEST_F(StationTest, PullingAwayWithOpenDoorsShutsThem) {
     StopAtA();
     mc->doors_button->Click();
+    Step();
+    ASSERT_EQ(PlatformDoors().currentStateName(), "Open");
     DriveInto(Node(3));
     ASSERT_FALSE(mc->station_now);
-    EXPECT_TRUE(mc->doorsOpen) << "departure runs the door action once more";
+    EXPECT_FALSE(mc->doorsOpen);
+    EXPECT_FALSE(mc->doors_button->IsOn());
+    EXPECT_EQ(PlatformDoors().currentStateName(), "Closed");
 
+    // A press after the platform is gone opens nothing.
     mc->doors_button->Click();
     EXPECT_FALSE(mc->doors_button->IsOn());
     EXPECT_FALSE(mc->doorsOpen);
+}
+
+TEST_F(StationTest, DoorsClosedBeforeDepartureStayClosed) {
+    StopAtA();
+    mc->doors_button->Click();
+    Step();
+    mc->doors_button->Click();
+    Step();
+    DriveInto(Node(3));
+    EXPECT_FALSE(mc->doorsOpen);
+    EXPECT_EQ(PlatformDoors().currentStateName(), "Closed");
 }
 
 TEST_F(StationTest, FreightMissionHidesOnlyTheArcadeDoorButton) {
