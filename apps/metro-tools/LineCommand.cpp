@@ -1,0 +1,88 @@
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "content/segments/SegmentLibrary.h"
+#include "network/SubwayData.h"
+#include "network/SubwayDataParser.h"
+#include "network/tools/LineAuthor.h"
+
+namespace {
+
+// Split on ';' only: names keep their blanks ("Arbatskaya " is a different station from "Arbatskaya").
+std::vector<std::string> StationList(const std::string& text) {
+    std::vector<std::string> names;
+    size_t from = 0;
+    for (;;) {
+        const size_t end = text.find(';', from);
+        names.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (names.back().empty())
+            throw UsageError("--stations holds an empty name (at position " + std::to_string(names.size()) +
+                             ")");
+        if (end == std::string::npos) return names;
+        from = end + 1;
+    }
+}
+
+uint32_t Seed(const std::string& text) {
+    uint32_t seed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw UsageError("--seed must be a whole number from 0 to 4294967295, not \"" + text + "\"");
+    return seed;
+}
+
+int Generate(Arguments& args, const std::filesystem::path& assets) {
+    const std::string name = args.RequiredOption("--name");
+    const std::vector<std::string> stations = StationList(args.RequiredOption("--stations"));
+    const uint32_t seed = Seed(args.RequiredOption("--seed"));
+    args.Done();
+    const std::shared_ptr<SubwayData> data = ReadStoredLines(assets, false);
+    const SubwayData::LineInfo& line =
+        LineAuthor::Generate(data, SegmentLibrary::Install, name, stations, seed);
+    std::printf("Line %s: %d stations, %zu segments from seed %u\n", line.Name.c_str(), line.StationsCount(),
+                line.Nodes.size(), seed);
+    WriteStoredLines(*data, assets);
+    std::printf("Wrote %s\n", SubwayDataParser::LinesFile(assets).c_str());
+    return 0;
+}
+
+int Show(Arguments& args, const std::filesystem::path& assets) {
+    const std::string name = args.Next("line name");
+    args.Done();
+    const std::shared_ptr<SubwayData> data = ReadStoredLines(assets, true);
+    if (!data->ContainStation(name)) {
+        std::string stored;
+        for (const SubwayData::LineInfo& line : data->Lines)
+            stored += (stored.empty() ? "" : ", ") + line.Name;
+        throw std::runtime_error("there is no line \"" + name + "\" in " +
+                                 SubwayDataParser::LinesFile(assets).string() +
+                                 " (stored: " + (stored.empty() ? "none" : stored) + ")");
+    }
+    const SubwayData::LineInfo& line = (*data)[name];
+    std::printf("Line %s: %d stations, %zu segments\n", line.Name.c_str(), line.StationsCount(),
+                line.Nodes.size());
+    for (size_t p = 0; p < line.Nodes.size(); ++p) {
+        const SubwayData::SubwayNodeGenerationData& node = line.Nodes[p];
+        std::printf("  %3zu  %-7s id %d%s  at %s  turned %s\n", p + 1, ToString(node.type), node.id,
+                    node.inversed ? "  inversed" : "", VectorText(node.position).c_str(),
+                    VectorText(node.rotation).c_str());
+    }
+    std::printf("Stations:\n");
+    for (size_t i = 0; i < line.stations.size(); ++i)
+        std::printf("  %3zu  \"%s\"\n", i + 1, line.stations[i].c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunLine(Arguments& args, const std::filesystem::path& assets) {
+    const std::string action = args.Next("line action (generate or show)");
+    if (action == "generate") return Generate(args, assets);
+    if (action == "show") return Show(args, assets);
+    throw UsageError("unknown line action \"" + action + "\" (generate or show)");
+}

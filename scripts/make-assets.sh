@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Regenerates every asset that metro-tools makes: the way-points of all segment templates
+# (assets/rails/<set>/<template>.json) and the stored lines 1-3 (assets/lines.json). The asset tests
+# check that the committed files are exactly what these commands write.
+#
+#   scripts/make-assets.sh [ASSETS_DIR]
+#
+# Runs build/release/metro-tools (or $METRO_TOOLS); build it first with ./test.sh or
+# `cmake --preset release && cmake --build --preset release --target metro-tools`.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+tools="${METRO_TOOLS:-$root/build/release/metro-tools}"
+assets="${1:-$root/assets}"
+if [ ! -x "$tools" ]; then
+  echo "make-assets: $tools is not built" >&2
+  exit 1
+fi
+
+# Start clean, so files of renamed templates and lines stored by hand do not linger.
+rm -rf "$assets/rails" "$assets/lines.json"
+
+"$tools" --assets "$assets" rails
+
+"$tools" --assets "$assets" line generate --name 1 --seed 1 --stations \
+  "Kuntsevskaya;Pionerskaya;Filyovsky Park;Bagrationovskaya;Fili;Kutuzovskaya;Studencheskaya;Mezhdunarodnaya;Vystavochnaya;Kiyevskaya;Smolenskaya;Arbatskaya ;Aleksandrovsky Sad"
+"$tools" --assets "$assets" line generate --name 2 --seed 2 --stations \
+  "Kiyevskaya;Krasnopresnenskaya;Belorusskaya;Novoslobodskaya;Prospekt Mira;Komsomolskaya;Kurskaya;Taganskaya;Paveletskaya;Dobryninskaya;Oktyabrskaya;Park Kultury"
+"$tools" --assets "$assets" line generate --name 3 --seed 3 --stations \
+  "Ramenki;Lomonosovsky Prospekt;Minskaya;Park Pobedy;Delovoy Tsentr;Tretyakovskaya;Marksistskaya;Ploshchad Ilyicha;Aviamotornaya;Shosse Entuziastov;Perovo;Novogireyevo"

@@ -1,0 +1,135 @@
+#include "content/segments/SegmentLibrary.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "content/segments/FinishSegments.h"
+#include "content/segments/SegmentKit.h"
+#include "content/segments/StationSegments.h"
+#include "content/segments/TunnelSegments.h"
+#include "network/SubwayGenerator.h"
+
+namespace {
+
+using Kind = StationShape::Kind;
+
+constexpr const char* kBackgroundTrain = "some_train_enable";
+
+struct SetTable {
+    const char* name;
+    const SegmentStyle& (*style)();
+    std::vector<TunnelShape> tunnels;
+    std::vector<StationShape> stations;
+    FinishShape finish;
+};
+
+// Lengths keep a stop-to-stop run (a station's exit track, three tunnels, the next station's approach
+// and platform) within 1 300-1 560 m in either direction whichever tunnels the generator draws: some
+// 40-55 s for a good driver with the base train. Climbs and descents pair up so long lines stay level.
+const std::vector<SetTable>& Tables() {
+    static const std::vector<SetTable> tables{
+        {"1",
+         &SegmentStyle::OpenAir,
+         {{"tunnel_left", 290.0f, -20.0f, 0.0f, false},
+          {"tunnel_right", 270.0f, 24.0f, 0.0f, false},
+          {"tunnel_climb", 310.0f, 0.0f, 4.0f, true},
+          {"tunnel_straight", 260.0f, 0.0f, 0.0f, true},
+          {"tunnel_descent", 300.0f, 0.0f, -4.0f, true}},
+         {{"station_side", Kind::Side, 210.0f, 130.0f, 210.0f},
+          {"station_island", Kind::Island, 220.0f, 140.0f, 220.0f}},
+         {"finish_loop", 25.0f}},
+        {"2",
+         &SegmentStyle::Vaulted,
+         {{"tunnel_left", 300.0f, -25.0f, 0.0f, false},
+          {"tunnel_right", 280.0f, 18.0f, 0.0f, false},
+          {"tunnel_climb", 320.0f, 0.0f, 3.5f, true},
+          {"tunnel_straight", 250.0f, 0.0f, 0.0f, true},
+          {"tunnel_descent", 290.0f, 0.0f, -3.5f, true}},
+         {{"station_side", Kind::Side, 200.0f, 140.0f, 220.0f},
+          {"station_island", Kind::Island, 230.0f, 150.0f, 210.0f}},
+         {"finish_loop", 26.0f}},
+        {"3",
+         &SegmentStyle::Modern,
+         {{"tunnel_left", 270.0f, -15.0f, 0.0f, false},
+          {"tunnel_right", 310.0f, 28.0f, 0.0f, false},
+          {"tunnel_climb", 300.0f, 0.0f, 5.0f, true},
+          {"tunnel_straight", 280.0f, 0.0f, 0.0f, true},
+          {"tunnel_descent", 320.0f, 0.0f, -5.0f, true}},
+         {{"station_side", Kind::Side, 215.0f, 150.0f, 215.0f},
+          {"station_island", Kind::Island, 200.0f, 160.0f, 220.0f}},
+         {"finish_loop", 24.0f}},
+    };
+    return tables;
+}
+
+const SetTable& Table(const std::string& name) {
+    for (const SetTable& table : Tables())
+        if (name == table.name) return table;
+    throw std::out_of_range("SegmentLibrary: there is no segment set \"" + name + "\"");
+}
+
+// The kit is made on the first clone, not with the library: tools that only read the records never
+// pay for the meshes.
+SegmentTemplateRef MakeTemplate(const std::string& set, const std::string& name,
+                                std::function<SegmentKit()> make, const std::string& log,
+                                const SegmentLibrary::Options& options) {
+    auto rail =
+        options.load_rails ? RailData::Load(set, name, options.assets_root) : std::make_shared<RailData>();
+    // The code is the record's source for its text; only the way-points come from the probe.
+    rail->log = log;
+    auto kit = std::make_shared<std::shared_ptr<const SegmentKit>>();
+    auto build = [kit, make = std::move(make)](platform::GameObject& root) {
+        if (!*kit) *kit = std::make_shared<const SegmentKit>(make());
+        (*kit)->Build(root);
+    };
+    return std::make_shared<SegmentTemplate>(name, std::move(build), std::move(rail));
+}
+
+}  // namespace
+
+const SegmentSet& SegmentLibrary::Set(const std::string& name) {
+    static std::map<std::string, SegmentSet> built;
+    auto found = built.find(name);
+    if (found == built.end()) found = built.emplace(name, Build(name, Options{})).first;
+    return found->second;
+}
+
+SegmentSet SegmentLibrary::Build(const std::string& name, const Options& options) {
+    const SetTable& table = Table(name);
+    const SegmentStyle& style = table.style();
+    SegmentSet set{.name = name, .tunnels = {}, .stations = {}, .finish = {}};
+    for (const TunnelShape& shape : table.tunnels)
+        set.tunnels.push_back(MakeTemplate(
+            name, shape.name, [shape, &style] { return MakeTunnelKit(shape, style); },
+            shape.background_train ? kBackgroundTrain : "", options));
+    for (const StationShape& shape : table.stations)
+        set.stations.push_back(MakeTemplate(
+            name, shape.name, [shape, &style] { return MakeStationKit(shape, style); }, "", options));
+    set.finish.push_back(MakeTemplate(
+        name, table.finish.name, [shape = table.finish, &style] { return MakeFinishKit(shape, style); }, "",
+        options));
+    return set;
+}
+
+std::vector<std::string> SegmentLibrary::SetNames() {
+    std::vector<std::string> names;
+    for (const SetTable& table : Tables()) names.emplace_back(table.name);
+    return names;
+}
+
+void SegmentLibrary::Install(SubwayGenerator& generator) {
+    const SegmentSet& american = Set("1");
+    generator.americanTunnels = american.tunnels;
+    generator.americanStations = american.stations;
+    generator.americanFinish = american.finish;
+    const SegmentSet& england = Set("2");
+    generator.englandTunnels = england.tunnels;
+    generator.englandStations = england.stations;
+    generator.englandFinish = england.finish;
+    const SegmentSet& japan = Set("3");
+    generator.japanTunnels = japan.tunnels;
+    generator.japanStations = japan.stations;
+    generator.japanFinish = japan.finish;
+}

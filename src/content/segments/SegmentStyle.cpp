@@ -1,0 +1,113 @@
+#include "content/segments/SegmentStyle.h"
+
+using platform::Color;
+using platform::Material;
+
+namespace {
+
+// The three materials of a style, named after it so that a renderer's material says which set it is.
+void MakeMaterials(SegmentStyle& style, const std::string& name, const Color& lamp) {
+    style.surface = std::make_shared<Material>(name + " surface");
+    style.glow = std::make_shared<Material>(name + " lamps", lamp);
+    style.glow->emission = Color(lamp.r * 1.6f, lamp.g * 1.6f, lamp.b * 1.6f);
+    style.stop = std::make_shared<Material>(name + " stop sign", Color(0.85f, 0.08f, 0.06f));
+    style.stop->emission = Color(1.2f, 0.12f, 0.08f);
+}
+
+SegmentStyle MakeOpenAir() {
+    SegmentStyle s;
+    s.setting = SegmentStyle::Setting::OpenAir;
+    s.bed = Color::Bytes(118, 110, 98);
+    s.sleeper = Color::Bytes(150, 146, 138);
+    s.rail = Color::Bytes(96, 88, 84);
+    s.ground = Color::Bytes(86, 118, 58);
+    s.wall = Color::Bytes(140, 136, 128);
+    s.rib = Color::Bytes(110, 106, 100);
+    s.cable = Color::Bytes(60, 60, 64);
+    s.fitting = Color::Bytes(62, 72, 78);
+    s.platform = Color::Bytes(176, 172, 164);
+    s.coping = Color::Bytes(214, 212, 204);
+    s.safety_line = Color::Bytes(240, 200, 20);
+    s.tile_a = Color::Bytes(168, 62, 44);
+    s.tile_b = Color::Bytes(190, 84, 58);
+    s.frieze = Color::Bytes(226, 220, 206);
+    s.column = Color::Bytes(44, 92, 64);
+    s.ceiling = Color::Bytes(200, 200, 200);
+    s.bench = Color::Bytes(128, 82, 46);
+    s.board = Color::Bytes(28, 66, 140);
+    s.text = Color::white();
+    s.light = Color(1.0f, 0.88f, 0.7f);
+    MakeMaterials(s, "open air", Color(1.0f, 0.86f, 0.58f));
+    return s;
+}
+
+SegmentStyle MakeVaulted() {
+    SegmentStyle s;
+    s.setting = SegmentStyle::Setting::Vaulted;
+    s.bed = Color::Bytes(78, 76, 72);
+    s.sleeper = Color::Bytes(92, 70, 52);
+    s.rail = Color::Bytes(120, 112, 106);
+    s.ground = Color::Bytes(70, 66, 62);
+    s.wall = Color::Bytes(96, 90, 84);
+    s.rib = Color::Bytes(66, 62, 58);
+    s.cable = Color::Bytes(34, 32, 30);
+    s.fitting = Color::Bytes(80, 70, 56);
+    s.platform = Color::Bytes(150, 128, 104);
+    s.coping = Color::Bytes(202, 190, 168);
+    s.safety_line = Color::Bytes(236, 196, 24);
+    s.tile_a = Color::Bytes(236, 220, 180);
+    s.tile_b = Color::Bytes(222, 196, 150);
+    s.frieze = Color::Bytes(122, 30, 32);
+    s.column = Color::Bytes(150, 96, 60);
+    s.ceiling = Color::Bytes(214, 200, 172);
+    s.bench = Color::Bytes(110, 64, 34);
+    s.board = Color::Bytes(176, 28, 30);
+    s.text = Color::white();
+    s.light = Color(1.0f, 0.8f, 0.55f);
+    MakeMaterials(s, "vaulted", Color(1.0f, 0.78f, 0.46f));
+    return s;
+}
+
+SegmentStyle MakeModern() {
+    SegmentStyle s;
+    s.setting = SegmentStyle::Setting::Modern;
+    s.bed = Color::Bytes(120, 124, 128);
+    s.sleeper = Color::Bytes(160, 162, 164);
+    s.rail = Color::Bytes(136, 138, 142);
+    s.ground = Color::Bytes(92, 96, 102);
+    s.wall = Color::Bytes(132, 138, 146);
+    s.rib = Color::Bytes(104, 110, 118);
+    s.cable = Color::Bytes(28, 32, 38);
+    s.fitting = Color::Bytes(150, 156, 164);
+    s.platform = Color::Bytes(112, 118, 126);
+    s.coping = Color::Bytes(200, 206, 212);
+    s.safety_line = Color::Bytes(244, 206, 16);
+    s.tile_a = Color::Bytes(156, 178, 198);
+    s.tile_b = Color::Bytes(136, 160, 184);
+    s.frieze = Color::Bytes(30, 110, 176);
+    s.column = Color::Bytes(178, 184, 192);
+    s.ceiling = Color::Bytes(222, 228, 234);
+    s.bench = Color::Bytes(70, 80, 92);
+    s.board = Color::Bytes(24, 30, 40);
+    s.text = Color::Bytes(228, 240, 255);
+    s.light = Color(0.82f, 0.9f, 1.0f);
+    MakeMaterials(s, "modern", Color(0.84f, 0.92f, 1.0f));
+    return s;
+}
+
+}  // namespace
+
+const SegmentStyle& SegmentStyle::OpenAir() {
+    static const SegmentStyle style = MakeOpenAir();
+    return style;
+}
+
+const SegmentStyle& SegmentStyle::Vaulted() {
+    static const SegmentStyle style = MakeVaulted();
+    return style;
+}
+
+const SegmentStyle& SegmentStyle::Modern() {
+    static const SegmentStyle style = MakeModern();
+    return style;
+}

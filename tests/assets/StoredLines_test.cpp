@@ -1,0 +1,134 @@
+// The committed lines: exactly what their recipes generate, whole once loaded, and drivable from one
+// end to the other and back without a jump between way-points.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssetFiles.h"
+#include "content/segments/SegmentLibrary.h"
+#include "network/SubwayData.h"
+#include "network/SubwayDataParser.h"
+#include "network/SubwayGenerator.h"
+#include "network/SubwayNode.h"
+#include "network/tools/LineAuthor.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/ScratchDir.h"
+#include "support/LineInvariants.h"
+#include "support/WorldFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// The recipes of scripts/make-assets.sh.
+struct Recipe {
+    std::string name;
+    uint32_t seed;
+    std::vector<std::string> stations;
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes{
+        {"1",
+         1,
+         {"Kuntsevskaya", "Pionerskaya", "Filyovsky Park", "Bagrationovskaya", "Fili", "Kutuzovskaya",
+          "Studencheskaya", "Mezhdunarodnaya", "Vystavochnaya", "Kiyevskaya", "Smolenskaya",
+          // A mission names its finish with the blank, and stations are matched exactly.
+          "Arbatskaya ", "Aleksandrovsky Sad"}},
+        {"2",
+         2,
+         {"Kiyevskaya", "Krasnopresnenskaya", "Belorusskaya", "Novoslobodskaya", "Prospekt Mira",
+          "Komsomolskaya", "Kurskaya", "Taganskaya", "Paveletskaya", "Dobryninskaya", "Oktyabrskaya",
+          "Park Kultury"}},
+        {"3",
+         3,
+         {"Ramenki", "Lomonosovsky Prospekt", "Minskaya", "Park Pobedy", "Delovoy Tsentr", "Tretyakovskaya",
+          "Marksistskaya", "Ploshchad Ilyicha", "Aviamotornaya", "Shosse Entuziastov", "Perovo",
+          "Novogireyevo"}},
+    };
+    return recipes;
+}
+
+// Consecutive way-points are a step of the probe apart; across a join the gap is at most the probe's
+// start inset plus the part of a step left at the end of the rail.
+constexpr float kMaxJump = 3.0f;
+
+// The world points a train passes from child 1 in the direct direction: to the far end, round its
+// loop, back along the whole line, round the first loop and up to child 1 again. As the driving
+// controller does, the direction flips on leaving an end segment.
+std::vector<Vector3> RoundTrip(const Transform& root) {
+    const SubwayNode* start = root.GetChild(1)->gameObject()->GetComponent<SubwayNode>();
+    std::vector<Vector3> points;
+    const SubwayNode* node = start;
+    bool revers = false;
+    for (int visits = 0; visits <= 2 * root.childCount(); ++visits) {
+        for (const Vector3& p : revers ? node->WayPointRevers() : node->WayPointDirect())
+            points.push_back(node->transform()->TransformPoint(p));
+        if (node->type == NodeType::Finish) revers = !revers;
+        node = revers ? node->prev.get() : node->next.get();
+        if (node == start && !revers) break;
+    }
+    return points;
+}
+
+class StoredLinesTest : public WorldTest {
+protected:
+    StoredLinesTest() {
+        generator = GameObject::Create("SubwayGenerator")->AddComponent<SubwayGenerator>();
+        generator->destination = root = GameObject::Create("Line")->transform();
+        generator->DATA = SubwayData::Load();
+        SegmentLibrary::Install(*generator);
+    }
+
+    Transform* root;
+    SubwayGenerator* generator;
+};
+
+TEST(StoredLinesRecipes, RegeneratedLinesMatchTheCommittedFile) {
+    LogCapture quiet;
+    platform::prefs_test::ScratchDir scratch;
+    auto data = std::make_shared<SubwayData>();
+    for (const Recipe& recipe : Recipes())
+        LineAuthor::Generate(data, SegmentLibrary::Install, recipe.name, recipe.stations, recipe.seed);
+    ASSERT_TRUE(data->Save(scratch.Path()));
+
+    EXPECT_TRUE(asset_files::Contents(SubwayDataParser::LinesFile(SubwayDataParser::DefaultAssetsRoot())) ==
+                asset_files::Contents(SubwayDataParser::LinesFile(scratch.Path())))
+        << "assets/lines.json differs from its recipes; run scripts/make-assets.sh";
+}
+
+TEST_F(StoredLinesTest, EveryLineLoadsWholeWithItsStationsAndDrivesRoundWithoutAJump) {
+    ASSERT_EQ(generator->DATA->Lines.size(), Recipes().size());
+    for (size_t k = 0; k < Recipes().size(); ++k) {
+        const Recipe& recipe = Recipes()[k];
+        SCOPED_TRACE("line " + recipe.name);
+        generator->Load(static_cast<int>(k) + 1);
+        EXPECT_EQ(generator->DATA->Lines[k].Name, recipe.name);
+        ASSERT_TRUE(IsLinkedLine(*root, recipe.stations));
+
+        const std::vector<Vector3> trip = RoundTrip(*root);
+        // Every inner segment is passed both ways; the last end only in the direct direction, the first
+        // only in the reverse one.
+        size_t expected = 0;
+        const int last = root->childCount() - 1;
+        for (int k = 0; k <= last; ++k) {
+            const SubwayNode& node = *root->GetChild(k)->gameObject()->GetComponent<SubwayNode>();
+            if (k != 0) expected += node.WayPointDirect().size();
+            if (k != last) expected += node.WayPointRevers().size();
+        }
+        ASSERT_EQ(trip.size(), expected);
+        float worst = 0.0f;
+        size_t at = 0;
+        for (size_t i = 1; i < trip.size(); ++i) {
+            const float jump = Math::Distance(trip[i - 1], trip[i]);
+            if (jump > worst) worst = jump, at = i;
+        }
+        EXPECT_LT(worst, kMaxJump) << "between way-points " << at - 1 << " and " << at
+                                   << " of the round trip";
+    }
+}
+
+}  // namespace
