@@ -1,0 +1,84 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool Number(std::string_view text, T& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool Size(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    return x != std::string_view::npos && Number(text.substr(0, x), width) &&
+           Number(text.substr(x + 1), height) && width > 0 && height > 0;
+}
+
+bool Demo(std::string_view text, AppOptions::Demo& demo) {
+    const size_t colon = text.find(':');
+    if (!Number(text.substr(0, colon), demo.line) || demo.line < 1) return false;
+    return colon == std::string_view::npos ||
+           (Number(text.substr(colon + 1), demo.mission) && demo.mission >= 0);
+}
+
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
+           "             [--screenshot FILE --after SECONDS] [--mute] [--scene NAME]\n";
+}
+
+bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
+    bool after_given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const bool takes_value = flag == "--data-dir" || flag == "--seed" || flag == "--size" ||
+                                 flag == "--demo" || flag == "--screenshot" || flag == "--after" ||
+                                 flag == "--scene";
+        if (takes_value && i + 1 >= argc) {
+            error = std::string(flag) + " needs a value";
+            return false;
+        }
+        const std::string_view value = takes_value ? argv[++i] : "";
+        bool ok = true;
+        if (flag == "--data-dir") {
+            out.data_dir = value;
+        } else if (flag == "--seed") {
+            uint32_t seed = 0;
+            ok = Number(value, seed);
+            out.seed = seed;
+        } else if (flag == "--size") {
+            ok = Size(value, out.app.window.width, out.app.window.height);
+        } else if (flag == "--fullscreen") {
+            out.app.window.fullscreen = true;
+        } else if (flag == "--demo") {
+            Demo demo;
+            ok = ::Demo(value, demo);
+            out.demo = demo;
+        } else if (flag == "--screenshot") {
+            out.app.screenshot = std::string(value);
+        } else if (flag == "--after") {
+            ok = Number(value, out.app.screenshot_after) && out.app.screenshot_after >= 0.0;
+            after_given = true;
+        } else if (flag == "--mute") {
+            out.app.mute = true;
+        } else if (flag == "--scene") {
+            out.scene = value;
+        } else {
+            error = "unknown option " + std::string(flag);
+            return false;
+        }
+        if (!ok) {
+            error = "bad value for " + std::string(flag) + ": " + std::string(value);
+            return false;
+        }
+    }
+    if (after_given && out.app.screenshot.empty()) {
+        error = "--after goes with --screenshot";
+        return false;
+    }
+    return true;
+}

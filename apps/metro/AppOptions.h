@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/WindowApp.h"
+
+// The command line of the game window.
+struct AppOptions {
+    // --demo LINE[:MISSION]: the driver bot drives that line (mission 0, free ride, when left out).
+    struct Demo {
+        int line = 1;
+        int mission = 0;
+    };
+
+    platform::WindowApp::Options app;
+    std::string data_dir;          // --data-dir; empty: the user's data folder
+    std::optional<uint32_t> seed;  // --seed
+    std::string scene;             // --scene; empty: the game's first scene
+    std::optional<Demo> demo;
+
+    // False with a message in `error` for an unknown flag or a bad value.
+    static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,68 @@
+// metro: the game in a window. Sets up the settings store and the random seed, registers the
+// scenes, loads the first one and hands the world to the window loop.
+#include <cstdio>
+#include <string>
+
+#include "AppOptions.h"
+#include "ShowcaseScene.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "platform/sdl/WindowApp.h"
+#include "platform/sdl/audio/AlAudioOutput.h"
+
+// The game's scene builders come with the content code; until it is there the showcase stands in.
+#if __has_include("content/Scenes.h")
+#include "content/Scenes.h"
+#define METRO_HAS_CONTENT_SCENES 1
+#endif
+
+namespace {
+
+// Exit code for a scene name no builder is registered under (2 is a bad command line).
+constexpr int kUnknownScene = 4;
+
+std::string FirstScene(const AppOptions& options) {
+    if (!options.scene.empty()) return options.scene;
+    for (const char* name : {"Menu", "Game"})
+        if (platform::SceneManager::IsRegistered(name)) return name;
+    return ShowcaseScene::kName;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!AppOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "metro: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+
+    // A store that cannot be opened has already said why; play goes on with settings in memory.
+    if (auto store = platform::SqlitePrefs::Open(
+            platform::DataDir::PrefsFile(platform::DataDir::Resolve(options.data_dir))))
+        platform::Prefs::SetStore(std::move(store));
+    if (options.seed) platform::Random::InitState(*options.seed);
+
+    platform::World world;
+#ifdef METRO_HAS_CONTENT_SCENES
+    RegisterScenes();
+#endif
+    ShowcaseScene::Register();
+    if (options.demo)
+        platform::Log::Warning("--demo " + std::to_string(options.demo->line) + ":" +
+                               std::to_string(options.demo->mission) +
+                               ": the driver bot is not in this build yet; the game starts without it");
+    if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
+
+    platform::WindowApp app(options.app);
+    app.SetAudio(std::make_unique<platform::AlAudioOutput>());
+    const int code = app.Run(world);
+    platform::Prefs::Save();
+    return code;
+}

@@ -1,0 +1,69 @@
+# The window app: the SDL2 + OpenGL backend (the only code that touches them), the `metro`
+# executable, and the render tests that drive the built game through its window.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+
+metro_collect(PLATFORM_SDL_SOURCES src/platform/sdl)
+add_library(metro_platform_sdl STATIC ${PLATFORM_SDL_SOURCES})
+target_link_libraries(metro_platform_sdl PUBLIC metro_platform PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::OPENAL)
+# Where the interface font is looked for when METRO_FONT_DIR is not set.
+target_compile_definitions(metro_platform_sdl PRIVATE METRO_FONT_DIR="/usr/share/fonts/truetype/dejavu")
+
+file(GLOB_RECURSE METRO_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/metro/*.cpp)
+add_executable(metro ${METRO_APP_SOURCES})
+target_link_libraries(metro PRIVATE metro_game metro_platform_sdl)
+
+if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+
+  # Backend parts that need no window (text layout, interface quads, sprite shapes, light choice,
+  # culling, key map) and the game's command line.
+  file(GLOB RENDER_UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/unit/*_test.cpp)
+  if(RENDER_UNIT_SOURCES)
+    add_executable(render_unit_tests ${RENDER_UNIT_SOURCES} ${CMAKE_SOURCE_DIR}/apps/metro/AppOptions.cpp)
+    target_link_libraries(render_unit_tests PRIVATE metro_platform_sdl GTest::gtest_main)
+    target_include_directories(render_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/apps/metro)
+    gtest_discover_tests(render_unit_tests
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      PROPERTIES LABELS render
+      DISCOVERY_TIMEOUT 60)
+  endif()
+
+  # The OpenAL output, recorded through OpenAL Soft's wave-file driver. Its own process: OpenAL Soft
+  # reads its settings once, on first use.
+  file(GLOB RENDER_AUDIO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/audio/*_test.cpp)
+  if(RENDER_AUDIO_SOURCES)
+    add_executable(render_audio_tests ${RENDER_AUDIO_SOURCES})
+    target_link_libraries(render_audio_tests PRIVATE metro_platform_sdl metro_game GTest::gtest_main)
+    target_include_directories(render_audio_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    gtest_discover_tests(render_audio_tests
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      PROPERTIES LABELS render
+      DISCOVERY_TIMEOUT 60)
+  endif()
+
+  # Screenshots of the built game, checked pixel by pixel. The program exits with 77 when no
+  # display can be had (no X server, no xvfb-run, no off-screen GL), which CTest reports as skipped.
+  file(GLOB RENDER_SHOT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/screenshot/*.cpp)
+  if(RENDER_SHOT_SOURCES)
+    add_executable(render_screenshot_tests ${RENDER_SHOT_SOURCES})
+    target_link_libraries(render_screenshot_tests PRIVATE GTest::gtest)
+    target_include_directories(render_screenshot_tests PRIVATE ${CMAKE_SOURCE_DIR}/apps/metro
+                                                               ${CMAKE_SOURCE_DIR}/src)
+    target_compile_definitions(render_screenshot_tests PRIVATE METRO_BINARY="$<TARGET_FILE:metro>")
+    add_dependencies(render_screenshot_tests metro)
+    foreach(group Showcase Label Scale Game)
+      add_test(NAME render.${group} COMMAND render_screenshot_tests --gtest_filter=${group}*)
+      # One at a time: parallel xvfb-run -a can race for a display number, and the groups share
+      # screenshot files.
+      set_tests_properties(render.${group} PROPERTIES
+        LABELS render
+        RESOURCE_LOCK metro_render_display
+        SKIP_RETURN_CODE 77
+        TIMEOUT 300)
+    endforeach()
+  endif()
+endif()

@@ -1,0 +1,95 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderSettings.h"
+
+namespace platform {
+
+namespace {
+
+Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+// The colour a sky material shows: its "_Tint" when it has one, else its main colour.
+Color SkyTint(const Material& sky) {
+    return sky.HasProperty("_Tint") ? sky.GetColor("_Tint") : sky.color;
+}
+
+}  // namespace
+
+bool Renderer::Init() {
+    if (!fonts_.Load(FontAtlas::DefaultFolder()))
+        Log::Error("No interface font could be read from " + FontAtlas::DefaultFolder().string() +
+                   "; text is not drawn (set METRO_FONT_DIR to a folder holding DejaVuSans.ttf)");
+    font_texture_.Sync(fonts_);
+    bool ok = ui_.Init();
+    ok = sky_.Init() && ok;
+    ok = meshes_pass_.Init() && ok;
+    ok = world_text_.Init() && ok;
+    ok = rain_.Init() && ok;
+    return ok;
+}
+
+void Renderer::Render(World& world, int width, int height) {
+    ++frame_;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const RenderRegistry& registry = world.Service<RenderRegistry>();
+    cameras_ = registry.All<Camera>();
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : cameras_) RenderCamera(world, *camera, width, height);
+
+    ui_.Build(world, width, height);
+    font_texture_.Sync(fonts_);
+    ui_.Draw(font_texture_, width, height);
+    meshes_.Evict(frame_);
+}
+
+void Renderer::RenderCamera(World& world, const Camera& camera, int width, int height) {
+    const RenderRegistry& registry = world.Service<RenderRegistry>();
+    const RenderSettings& settings = world.Service<RenderSettings>();
+
+    view_.view = camera.worldToCameraMatrix();
+    view_.projection = camera.projectionMatrix(static_cast<float>(width) / static_cast<float>(height));
+    view_.view_projection = view_.projection * view_.view;
+    view_.camera_position = camera.transform()->position();
+    view_.frustum = Frustum(view_.view_projection);
+    view_.lights.Gather(registry.All<Light>(), view_.frustum);
+    view_.ambient = Rgb(settings.ambientLight);
+    view_.fog_color = Rgb(settings.fogColor);
+    view_.fog_density = settings.fog ? std::max(settings.fogDensity, 0.0f) : 0.0f;
+    view_.time = static_cast<float>(world.time().time);
+    view_.frame = frame_;
+
+    const bool sky = camera.clearFlags == Camera::Clear::Skybox && settings.skybox;
+    if (camera.clearFlags == Camera::Clear::DepthOnly || sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (sky) sky_.Draw(view_, SkyTint(*settings.skybox));
+
+    meshes_pass_.Collect(registry.All<MeshRenderer>(), view_, meshes_);
+    world_text_.Collect(registry.All<TextMesh>(), view_);
+    font_texture_.Sync(fonts_);
+    meshes_pass_.DrawOpaque(view_);
+    world_text_.Draw(view_, font_texture_);
+    meshes_pass_.DrawTransparent(view_);
+    rain_.Draw(registry.All<RainEffect>(), view_);
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/FontAtlas.h"
+#include "platform/sdl/FontTexture.h"
+#include "platform/sdl/MeshCache.h"
+#include "platform/sdl/MeshPass.h"
+#include "platform/sdl/RainPass.h"
+#include "platform/sdl/SkyPass.h"
+#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/UiRenderer.h"
+#include "platform/sdl/ViewState.h"
+#include "platform/sdl/WorldTextPass.h"
+
+namespace platform {
+
+class Camera;
+class World;
+
+// Draws one frame of a world into the bound framebuffer: every enabled camera in increasing depth
+// (sky or clear colour, opaque meshes, world labels, transparent meshes, rain), then the interface
+// over all of them. It reads only the world's RenderRegistry, RenderSettings and canvases; it never
+// changes the scene. GPU copies of meshes and the font live here between frames.
+class Renderer {
+public:
+    Renderer() : layout_(fonts_), ui_(layout_), world_text_(layout_) {}
+
+    // Needs the GL context current. False, after error lines, when a shader does not build; a
+    // missing font only costs the text.
+    bool Init();
+    void Render(World& world, int width, int height);
+
+private:
+    void RenderCamera(World& world, const Camera& camera, int width, int height);
+
+    FontAtlas fonts_;
+    TextLayout layout_;
+    FontTexture font_texture_;
+    MeshCache meshes_;
+    UiRenderer ui_;
+    SkyPass sky_;
+    MeshPass meshes_pass_;
+    WorldTextPass world_text_;
+    RainPass rain_;
+    ViewState view_;
+    std::vector<Camera*> cameras_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/sdl/AudioOutput.h"
+#include "platform/sdl/InputBridge.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Window.h"
+
+namespace platform {
+
+class World;
+
+// The game's window loop: one Loop::Frame per displayed frame, with this backend in the frame's
+// input step (SDL events to InputState and EventSystem, Screen kept to the drawable size) and its
+// render step (the world's cameras and canvases, then the audio mirror). Real time drives the
+// frames while playing; a screenshot run instead steps one physics step per frame, draws nothing
+// until its time has come, then draws one frame off-screen, saves it and ends.
+class WindowApp {
+public:
+    struct Options {
+        Window::Options window;
+        std::filesystem::path screenshot;  // empty: play
+        double screenshot_after = 0.0;     // seconds of the frame clock (simulated, pauses included)
+        bool mute = false;
+    };
+
+    // Exit codes besides 0.
+    static constexpr int kFailed = 1;    // a shader did not build, or the screenshot was not written
+    static constexpr int kNoWindow = 3;  // no display or GL context
+
+    explicit WindowApp(Options options) : options_(std::move(options)) {}
+    // The sound device; without one the game is silent.
+    void SetAudio(std::unique_ptr<AudioOutput> audio);
+    // Runs until the window is closed, Application::Quit is called or the screenshot is saved.
+    int Run(World& world);
+
+private:
+    void Input(World& world);
+    void Render(World& world);
+    void HandleWindowEvent(World& world, const SDL_Event& event);
+    void ApplySleepSetting();
+
+    Options options_;
+    Window window_;
+    std::unique_ptr<InputBridge> input_;
+    Renderer renderer_;
+    OffscreenTarget offscreen_;
+    std::unique_ptr<AudioOutput> audio_;
+    bool closing_ = false;
+    bool minimized_ = false;
+    bool shot_done_ = false;
+    int result_ = 0;
+    std::optional<int> sleep_setting_;  // the screen-saver setting last applied
+};
+
+}  // namespace platform

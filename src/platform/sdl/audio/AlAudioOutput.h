@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/sdl/AudioOutput.h"
+#include "platform/sdl/audio/AlAudio.h"
+
+namespace platform {
+
+// The window app's audio output on OpenAL: mirrors the world into an AlAudio device. Muting and
+// suspending both ride on the master gain, so the game's own volume setting cannot undo them.
+class AlAudioOutput : public AudioOutput {
+public:
+    // Opens the default device; without one the game runs silent (AlAudio has said why).
+    AlAudioOutput();
+    ~AlAudioOutput() override;
+
+    void Mirror(World& world) override { audio_.Update(world); }
+    void SetMuted(bool muted) override;
+    void SetSuspended(bool suspended) override;
+
+private:
+    void ApplyGain();
+
+    AlAudio audio_;
+    bool muted_ = false;
+    bool suspended_ = false;
+};
+
+}  // namespace platform

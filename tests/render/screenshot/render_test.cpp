@@ -1,0 +1,214 @@
+// The built game's screenshots of the showcase: the interface in place and in its colours at two
+// window sizes, the scene drawn (sky, lit and glowing surfaces, world text), and text that looks the
+// same drawn over the scene as drawn alone; and a frame of the game's own "Game" scene once it exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "GameShots.h"
+#include "SavedImage.h"
+#include "ShowcaseLayout.h"
+
+using L = ShowcaseLayout;
+using platform::Color;
+using platform::Rect;
+
+namespace {
+
+const SavedImage& Showcase(int width = 1280, int height = 720) {
+    return GameShots::Take({"Showcase", width, height, 1.0});
+}
+
+#define SKIP_WITHOUT_DISPLAY(shot)                                         \
+    if (GameShots::noDisplay()) GTEST_SKIP() << "no display for the game"; \
+    ASSERT_FALSE((shot).empty())
+
+// Colours are compared per channel in 0..255; antialiasing and the driver's rounding get this much.
+constexpr int kTolerance = 24;
+
+Color Scaled(const Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// The tight box around the pixels of one colour inside a reference rectangle, in image pixels.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, count = 0;
+    int width() const { return x1 - x0 + 1; }
+    int height() const { return y1 - y0 + 1; }
+};
+
+Box PixelsOf(const SavedImage& shot, const Rect& area, const Color& color, int tolerance) {
+    Box box;
+    int x0, y0, x1, y1;
+    shot.PixelBox(area, 0.0f, x0, y0, x1, y1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (SavedImage::Distance(shot.At(x, y), color) <= tolerance) {
+                box.x0 = std::min(box.x0, x);
+                box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x);
+                box.y1 = std::max(box.y1, y);
+                ++box.count;
+            }
+    return box;
+}
+
+void ExpectColorAt(const SavedImage& shot, float x, float y, const Color& expected, const char* what) {
+    const SavedImage::Pixel p = shot.AtReference(x, y);
+    EXPECT_LE(SavedImage::Distance(p, expected), kTolerance)
+        << what << " at (" << x << ", " << y << ") is " << p.r << "," << p.g << "," << p.b;
+}
+
+// Every check of the interface, in reference units, so the same list holds at any 16:9 size.
+void ExpectInterface(const SavedImage& shot) {
+    // The button's gradient is at 95 % of its colour half way up; its label sits in the middle.
+    ExpectColorAt(shot, L::kButton.x + 12.0f, L::kButton.center().y, Scaled(L::kButtonColor, 0.95f),
+                  "button");
+
+    const platform::Vector2 c = L::kGauge.center();
+    ExpectColorAt(shot, c.x - 35.0f, c.y, L::kGaugeColor, "gauge, a quarter turn from its start");
+    ExpectColorAt(shot, c.x, c.y + 35.0f, L::kGaugeColor, "gauge, half way round");
+    ExpectColorAt(shot, c.x + 25.0f, c.y - 25.0f, L::kGaugeBackColor, "gauge, past its fill");
+
+    const float bar_y = L::kBar.center().y;
+    ExpectColorAt(shot, L::kBar.x + L::kBar.width * 0.2f, bar_y, L::kBarColor, "bar, inside its fill");
+    ExpectColorAt(shot, L::kBar.x + L::kBar.width * 0.7f, bar_y, L::kBarBackColor, "bar, past its fill");
+
+    ExpectColorAt(shot, L::kFadeSquare.center().x, L::kFadeSquare.center().y, Color(0.5f, 0.5f, 0.5f),
+                  "square in a half-transparent group");
+    ExpectColorAt(shot, L::kFadeBacking.x + 5.0f, L::kFadeBacking.y + 5.0f, Color::black(), "group backing");
+
+    const platform::Vector2 dial = L::kDial.center();
+    ExpectColorAt(shot, dial.x, dial.y + 77.0f, Color(0.95f, 0.95f, 0.95f), "dial ring");
+    const float turn = -L::kNeedleDegrees * 3.14159265f / 180.0f;
+    ExpectColorAt(shot, dial.x + 40.0f * std::sin(turn), dial.y + 40.0f * std::cos(turn),
+                  Color(0.9f, 0.1f, 0.1f), "needle");
+
+    ExpectColorAt(shot, L::kLabelPanel.x + 6.0f, L::kLabelPanel.center().y, L::kLabelPanelColor,
+                  "label panel");
+    const Box letters = PixelsOf(shot, L::kLabelPanel, L::kLabelTextColor, 40);
+    const float area = shot.scale() * shot.scale();
+    EXPECT_GT(letters.count, static_cast<int>(600 * area)) << "the label's letters";
+}
+
+TEST(ShowcaseInterface, EveryWidgetInItsPlaceAndColourAt1280x720) {
+    const SavedImage& shot = Showcase();
+    SKIP_WITHOUT_DISPLAY(shot);
+    ExpectInterface(shot);
+}
+
+TEST(ShowcaseScene, DrawsSkyLitSurfacesGlowAndWorldText) {
+    const SavedImage& shot = Showcase();
+    SKIP_WITHOUT_DISPLAY(shot);
+
+    std::set<int> colours;
+    double sum = 0.0, squares = 0.0;
+    for (int y = 0; y < shot.height(); y += 3) {
+        for (int x = 0; x < shot.width(); x += 3) {
+            const SavedImage::Pixel p = shot.At(x, y);
+            colours.insert((p.r / 8) << 10 | (p.g / 8) << 5 | (p.b / 8));
+            const double luma = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+            sum += luma;
+            squares += luma * luma;
+        }
+    }
+    const double n = static_cast<double>((shot.height() + 2) / 3) * ((shot.width() + 2) / 3);
+    EXPECT_GT(colours.size(), 200u) << "a frame of a few flat colours";
+    EXPECT_GT(std::sqrt(squares / n - (sum / n) * (sum / n)), 20.0) << "a frame without contrast";
+
+    int x0, y0, x1, y1;
+    shot.PixelBox(L::kSkyView, 0.0f, x0, y0, x1, y1);
+    int blue = 0, total = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++total) {
+            const SavedImage::Pixel p = shot.At(x, y);
+            if (p.b > p.r + 30 && p.b > 150) ++blue;
+        }
+    EXPECT_GT(blue, total * 3 / 4) << "the sky above the tunnel is not the sky's blue";
+
+    const Box lamp = PixelsOf(shot, L::kSignalView, Color(1.0f, 0.1f, 0.08f), 70);
+    EXPECT_GT(lamp.count, 20) << "the signal's red lamp does not glow";
+
+    const Box name = PixelsOf(shot, L::kBoardView, Color::white(), 60);
+    const Box board = PixelsOf(shot, L::kBoardView, Color(0.15f, 0.25f, 0.5f), 60);
+    EXPECT_GT(name.count, 60) << "no letters on the station board";
+    EXPECT_GT(board.count, name.count) << "the station board itself is missing";
+}
+
+TEST(LabelText, DrawnOverTheSceneMatchesDrawnAlone) {
+    const SavedImage& full = Showcase();
+    SKIP_WITHOUT_DISPLAY(full);
+    const SavedImage& alone = GameShots::Take({"ShowcaseLabel", 1280, 720, 0.1});
+    ASSERT_FALSE(alone.empty());
+
+    // Inside the panel, clear of its rounded, antialiased rim, nothing of the scene shows through.
+    int x0, y0, x1, y1;
+    full.PixelBox(L::kLabelPanel, 12.0f, x0, y0, x1, y1);
+    int worst = 0, wx = 0, wy = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (const int d = SavedImage::Distance(full.At(x, y), alone.At(x, y)); d > worst) {
+                worst = d;
+                wx = x;
+                wy = y;
+            }
+    EXPECT_LE(worst, 3) << "largest difference at pixel (" << wx << ", " << wy << ")";
+    EXPECT_GT(PixelsOf(alone, L::kLabelPanel, L::kLabelTextColor, 40).count, 600) << "no letters drawn alone";
+    ExpectColorAt(alone, 640.0f, 360.0f, Color::black(), "the empty screen around the panel");
+}
+
+TEST(ScaleToWindow, InterfaceAndTextScaleWithTheWindow) {
+    const SavedImage& small = Showcase();
+    SKIP_WITHOUT_DISPLAY(small);
+    const SavedImage& large = Showcase(2560, 1440);
+    ASSERT_FALSE(large.empty());
+    ExpectInterface(large);
+
+    const Box a = PixelsOf(small, L::kLabelPanel, L::kLabelTextColor, 40);
+    const Box b = PixelsOf(large, L::kLabelPanel, L::kLabelTextColor, 40);
+    ASSERT_GT(a.count, 0);
+    ASSERT_GT(b.count, 0);
+    // Readable at the reference size: the 28-unit line stands about 20 pixels tall.
+    EXPECT_GE(a.height(), 18);
+    EXPECT_NEAR(b.width(), 2 * a.width(), 4) << "the line's length does not follow the window";
+    EXPECT_NEAR(b.height(), 2 * a.height(), 4) << "the letters' height does not follow the window";
+    EXPECT_NEAR(b.x0, 2 * a.x0, 3);
+    EXPECT_NEAR(b.y0, 2 * a.y0, 3);
+}
+
+TEST(GameScene, TheGameDrawsAFullFrameWithItsInterface) {
+    const GameShots::Request request{"Game", 1280, 720, 3.0};
+    const SavedImage& shot = GameShots::Take(request, GameShots::kUnknownScene);
+    if (GameShots::noDisplay()) GTEST_SKIP() << "no display for the game";
+    if (GameShots::ExitCode(request) == GameShots::kUnknownScene) GTEST_SKIP() << "no \"Game\" scene yet";
+    ASSERT_FALSE(shot.empty());
+    std::set<int> colours;
+    int black = 0, total = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4, ++total) {
+            const SavedImage::Pixel p = shot.At(x, y);
+            colours.insert((p.r / 8) << 10 | (p.g / 8) << 5 | (p.b / 8));
+            if (p.r + p.g + p.b < 12) ++black;
+        }
+    EXPECT_GT(colours.size(), 100u) << "the game's frame is a few flat colours";
+    EXPECT_LT(black, total * 9 / 10) << "the game's frame is black";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    // CTest reads 77 as "skipped": no X server, no xvfb-run and no off-screen GL on this machine,
+    // or nothing to look at yet (the game's scene before it exists).
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.test_to_run_count() > 0 && run.skipped_test_count() == run.test_to_run_count()) {
+        std::printf("%s\n", GameShots::noDisplay() ? "No display, xvfb-run or off-screen GL: skipped."
+                                                   : "Nothing to check yet: skipped.");
+        return 77;
+    }
+    return result;
+}

@@ -1,0 +1,73 @@
+// The game window's command line.
+#include "AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Parse(std::vector<std::string> args, AppOptions& out, std::string& error) {
+    args.insert(args.begin(), "metro");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+
+TEST(AppOptionsParse, ReadsEveryFlag) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(
+        Parse({"--data-dir", "/tmp/d", "--seed", "42", "--size", "1920x1080", "--fullscreen", "--demo", "2:5",
+               "--screenshot", "/tmp/s.png", "--after", "2.5", "--mute", "--scene", "Menu"},
+              o, error))
+        << error;
+    EXPECT_EQ(o.data_dir, "/tmp/d");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.app.window.width, 1920);
+    EXPECT_EQ(o.app.window.height, 1080);
+    EXPECT_TRUE(o.app.window.fullscreen);
+    ASSERT_TRUE(o.demo);
+    EXPECT_EQ(o.demo->line, 2);
+    EXPECT_EQ(o.demo->mission, 5);
+    EXPECT_EQ(o.app.screenshot, "/tmp/s.png");
+    EXPECT_DOUBLE_EQ(o.app.screenshot_after, 2.5);
+    EXPECT_TRUE(o.app.mute);
+    EXPECT_EQ(o.scene, "Menu");
+}
+
+TEST(AppOptionsParse, DefaultsWithoutFlags) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_EQ(o.app.window.width, 1280);
+    EXPECT_EQ(o.app.window.height, 720);
+    EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.demo);
+    EXPECT_TRUE(o.app.screenshot.empty());
+    AppOptions free_ride;
+    ASSERT_TRUE(Parse({"--demo", "3"}, free_ride, error));
+    EXPECT_EQ(free_ride.demo->mission, 0) << "a line alone is a free ride";
+}
+
+TEST(AppOptionsParse, RefusesBadInput) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--size", "1280"},
+                                               {"--size", "0x720"},
+                                               {"--size", "wide"},
+                                               {"--seed", "-1"},
+                                               {"--seed"},
+                                               {"--demo", "0"},
+                                               {"--demo", "2:x"},
+                                               {"--after", "-1", "--screenshot", "a.png"},
+                                               {"--after", "2"},
+                                               {"--wat"}}) {
+        AppOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

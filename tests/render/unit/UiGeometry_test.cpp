@@ -1,0 +1,152 @@
+// Interface quads: fills cut images, groups fade them, text becomes letters, sprites pick shapes.
+#include "platform/sdl/UiGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FontFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using namespace platform;
+
+namespace {
+
+class UiGeometryTest : public FontTest {
+protected:
+    template <class T>
+    T* Widget() {
+        return GameObject::Create("widget")->AddComponent<T>();
+    }
+    // 2 pixels per unit, moved to (100, 50).
+    static glm::mat3 ToScreen() {
+        glm::mat3 m(2.0f);
+        m[2] = glm::vec3(100.0f, 50.0f, 1.0f);
+        return m;
+    }
+
+    World world;
+    UiGeometry geometry{layout};
+    const Rect rect{-50.0f, -10.0f, 100.0f, 20.0f};
+};
+
+TEST_F(UiGeometryTest, APlainImageIsOneQuadMappedToTheScreen) {
+    auto* image = Widget<Image>();
+    image->color = Color(1.0f, 0.5f, 0.0f, 0.8f);
+    geometry.AddImage(*image, ToScreen(), rect, 0.5f);
+    ASSERT_EQ(geometry.quadCount(), 1u);
+    const std::vector<UiVertex>& v = geometry.vertices();
+    EXPECT_FLOAT_EQ(v[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(v[0].y, 30.0f);
+    EXPECT_FLOAT_EQ(v[3].x, 200.0f);
+    EXPECT_FLOAT_EQ(v[3].y, 70.0f);
+    EXPECT_FLOAT_EQ(v[0].a, 0.4f) << "colour alpha times the groups' alpha";
+    EXPECT_FLOAT_EQ(v[0].width, 100.0f) << "shapes measure in canvas units";
+    EXPECT_FLOAT_EQ(v[0].fill_mode, -1.0f);
+}
+
+TEST_F(UiGeometryTest, HorizontalAndVerticalFillsCutTheQuadFromTheirOrigin) {
+    auto* image = Widget<Image>();
+    image->type = Image::Type::Filled;
+    image->SetFillAmount(0.25f);
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    image->fillOrigin = 1;
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    image->fillMethod = Image::FillMethod::Vertical;
+    image->fillOrigin = 0;
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    ASSERT_EQ(geometry.quadCount(), 3u);
+    const std::vector<UiVertex>& v = geometry.vertices();
+    // From the left: a quarter of the width, the shape's coordinates cut alike.
+    EXPECT_FLOAT_EQ(v[0].x, -50.0f);
+    EXPECT_FLOAT_EQ(v[1].x, -25.0f);
+    EXPECT_FLOAT_EQ(v[1].u, 0.25f);
+    // From the right.
+    EXPECT_FLOAT_EQ(v[4].x, 25.0f);
+    EXPECT_FLOAT_EQ(v[4].u, 0.75f);
+    EXPECT_FLOAT_EQ(v[5].x, 50.0f);
+    // From the bottom.
+    EXPECT_FLOAT_EQ(v[8].y, -10.0f);
+    EXPECT_FLOAT_EQ(v[10].y, -5.0f);
+    EXPECT_FLOAT_EQ(v[10].v, 0.25f);
+}
+
+TEST_F(UiGeometryTest, RadialFillsGoToTheShaderAndEmptyOnesDrawNothing) {
+    auto* image = Widget<Image>();
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Radial360;
+    image->fillOrigin = 2;
+    image->fillClockwise = false;
+    image->SetFillAmount(0.6f);
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    ASSERT_EQ(geometry.quadCount(), 1u);
+    EXPECT_FLOAT_EQ(geometry.vertices()[0].fill, 0.6f);
+    EXPECT_FLOAT_EQ(geometry.vertices()[0].fill_mode, 2.0f);
+
+    image->SetFillAmount(0.0f);
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    image->SetFillAmount(1.0f);
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 0.0f);
+    EXPECT_EQ(geometry.quadCount(), 1u) << "an empty fill and a faded-out group draw nothing";
+}
+
+TEST_F(UiGeometryTest, SpriteNamesPickShapesAndUnknownNamesWarnOnce) {
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    auto* image = Widget<Image>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "ring:5-gradient";
+    image->sprite = sprite;
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    const UiVertex& v = geometry.vertices()[0];
+    EXPECT_FLOAT_EQ(v.shape, static_cast<float>(SpriteShape::Kind::Ring) + UiVertex::kGradient);
+    EXPECT_FLOAT_EQ(v.param, 5.0f);
+
+    auto unknown = std::make_shared<Sprite>();
+    unknown->name = "careful_driver";
+    image->sprite = unknown;
+    for (int i = 0; i < 3; ++i) geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    Log::SetSink(previous);
+    EXPECT_EQ(geometry.vertices().back().shape, static_cast<float>(SpriteShape::Kind::Rect));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("careful_driver"), std::string::npos);
+}
+
+TEST_F(UiGeometryTest, TextBecomesLettersInsideItsRectangle) {
+    auto* text = Widget<Text>();
+    text->text = "12 km/h";
+    text->fontSize = 16;
+    text->alignment = TextAnchor::MiddleCenter;
+    geometry.AddText(*text, glm::mat3(1.0f), rect, 1.0f);
+    EXPECT_EQ(geometry.quadCount(), 6u);
+    for (const UiVertex& v : geometry.vertices()) {
+        EXPECT_FLOAT_EQ(v.shape, UiVertex::kLetter);
+        EXPECT_GE(v.x, rect.x);
+        EXPECT_LE(v.x, rect.x + rect.width);
+        EXPECT_GE(v.y, rect.y - 1.0f);
+        EXPECT_LE(v.y, rect.y + rect.height + 1.0f);
+    }
+
+    geometry.Clear();
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 4;
+    text->resizeTextMaxSize = 200;
+    geometry.AddText(*text, glm::mat3(1.0f), rect, 1.0f);
+    float top = -1e9f;
+    for (const UiVertex& v : geometry.vertices()) top = std::max(top, v.y);
+    EXPECT_GT(top, rect.y + rect.height * 0.75f) << "best fit grows the letters to the box";
+
+    geometry.Clear();
+    text->text.clear();
+    geometry.AddText(*text, glm::mat3(1.0f), rect, 1.0f);
+    EXPECT_EQ(geometry.quadCount(), 0u);
+}
+
+}  // namespace
