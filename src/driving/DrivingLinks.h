@@ -6,10 +6,10 @@ class MouseLook;
 class Transform;
 }  // namespace platform
 
-// The driving run's calls into components that are not in the build yet: the on-foot player's
-// carriage button, the rate-us dialog and the walking controller's mouse look. Each
-// body does nothing until its component lands; then it is the one line to write, and the controller
-// keeps calling through here unchanged.
+// The driving run's calls into packages around it: the rate-us dialog, the walking controller's
+// mouse look and the on-foot player's carriage button. The controller calls through here, so it
+// does not depend on how those packages are built; the carriage button does nothing until the
+// on-foot player exists.
 class DrivingLinks {
 public:
     DrivingLinks() = delete;
