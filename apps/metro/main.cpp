@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "content/scenes/Scenes.h"
 #include "ShowcaseScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,11 +16,6 @@
 #include "platform/sdl/WindowApp.h"
 #include "platform/sdl/audio/AlAudioOutput.h"
 
-// The game's scene builders come with the content code; until it is there the showcase stands in.
-#if __has_include("content/Scenes.h")
-#include "content/Scenes.h"
-#define METRO_HAS_CONTENT_SCENES 1
-#endif
 
 namespace {
 
@@ -50,9 +46,7 @@ int main(int argc, char** argv) {
     if (options.seed) platform::Random::InitState(*options.seed);
 
     platform::World world;
-#ifdef METRO_HAS_CONTENT_SCENES
     RegisterScenes();
-#endif
     ShowcaseScene::Register();
     if (options.demo)
         platform::Log::Warning("--demo " + std::to_string(options.demo->line) + ":" +

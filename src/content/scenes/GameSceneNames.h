@@ -31,6 +31,16 @@ inline constexpr const char* kLightsButton = "GameCanvas/DrivingUi/Lights";
 inline constexpr const char* kPauseButton = "GameCanvas/DrivingUi/Pause";
 inline constexpr const char* kPassengerButton = "GameCanvas/DrivingUi/Passenger";
 inline constexpr const char* kGetOutButton = "GameCanvas/DrivingUi/GetOut";
+inline constexpr const char* kSpeedometer = "GameCanvas/DrivingUi/Speedometer";
+inline constexpr const char* kAccelerometer = "GameCanvas/DrivingUi/Accelerometer";
+inline constexpr const char* kMinimap = "GameCanvas/DrivingUi/Minimap";
+
+// Run displays.
+inline constexpr const char* kMoney = "GameCanvas/Money";
+inline constexpr const char* kTimer = "GameCanvas/Timer";
+inline constexpr const char* kPenalty = "GameCanvas/Penalty";
+inline constexpr const char* kAchievement = "GameCanvas/Achievement";
+inline constexpr const char* kAchievementClose = "GameCanvas/Achievement/Close";
 
 // Panels.
 inline constexpr const char* kBriefing = "GameCanvas/Tutorial";
@@ -43,12 +53,21 @@ inline constexpr const char* kPauseResume = "GameCanvas/PausePanel/Resume";
 inline constexpr const char* kPauseRestart = "GameCanvas/PausePanel/Restart";
 inline constexpr const char* kPauseMenu = "GameCanvas/PausePanel/Menu";
 inline constexpr const char* kWinPanel = "GameCanvas/WinScreen";
+inline constexpr const char* kWinReward = "GameCanvas/WinScreen/Reward";
 inline constexpr const char* kWinNext = "GameCanvas/WinScreen/Next";
 inline constexpr const char* kWinRestart = "GameCanvas/WinScreen/Restart";
 inline constexpr const char* kWinMenu = "GameCanvas/WinScreen/Menu";
 inline constexpr const char* kLosePanel = "GameCanvas/LoseScreen";
+inline constexpr const char* kLoseText = "GameCanvas/LoseScreen/Text";
 inline constexpr const char* kLoseRestart = "GameCanvas/LoseScreen/Restart";
 inline constexpr const char* kLoseMenu = "GameCanvas/LoseScreen/Menu";
 inline constexpr const char* kLoadingScreen = "GameCanvas/Loading";
+
+// The camera and its mounts beyond the two the run fills in.
+inline constexpr const char* kCamera = "Camera";
+inline constexpr const char* kDrivingView = "PlayerTrain/MainTrain/DrivingViewBase/DrivingView";
+inline constexpr const char* kChaseView = "PlayerTrain/MainTrain/ChaseView";
+inline constexpr const char* kSideView = "PlayerTrain/MainTrain/SideView";
+inline constexpr const char* kBackgroundTrain = "SomeTrain";
 
 }  // namespace GameSceneNames

@@ -1,0 +1,18 @@
+#pragma once
+#include "driving/MainController.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+
+// Binds the scene's widgets to the run's controller. A binding holds the controller by Ref, so a
+// press that outlives it reports the missing controller instead of touching a destroyed one.
+class ControllerActions {
+public:
+    ControllerActions() = delete;
+
+    // A click runs `action` with the controller.
+    template <class Action>
+    static void OnClick(platform::Button& button, MainController& controller, Action action) {
+        button.onClick +=
+            [controller = platform::Ref<MainController>(&controller), action] { action(*controller); };
+    }
+};

@@ -1,0 +1,263 @@
+#include "content/scenes/GameHud.h"
+
+#include <string>
+
+#include "content/scenes/ControllerActions.h"
+#include "content/scenes/DialReadout.h"
+#include "content/scenes/UiKit.h"
+#include "driving/MainController.h"
+#include "driving/Mesurer.h"
+#include "driving/Minimap.h"
+#include "driving/SwitchButton.h"
+#include "driving/ToggleButton.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progress/StaticData.h"
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector2;
+using Box = UiKit::Box;
+
+namespace {
+
+constexpr Vector2 kLeftMiddle{0.0f, 0.5f};
+constexpr Vector2 kRightMiddle{1.0f, 0.5f};
+constexpr Vector2 kBottomMiddle{0.5f, 0.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+
+// Levers: tall enough for fine control with a thumb, between the top displays and the bottom row,
+// their names under them.
+constexpr Vector2 kLeverSize{96.0f, 360.0f};
+constexpr float kLeverY = 10.0f;
+constexpr float kBrakeX = 100.0f;
+constexpr float kThrottleX = -170.0f;
+constexpr float kLeverCaptionY = kLeverY - 0.5f * kLeverSize.y - 32.0f;
+// Hardcore notches: coasting plus four power steps, released plus five brake steps.
+constexpr int kThrottleNotches = 4;
+constexpr int kBrakeNotches = 5;
+
+// The bottom row: reverser and doors left of the dials, camera and lights right of them.
+constexpr float kRowY = 72.0f;
+constexpr Vector2 kRowButton{112.0f, 84.0f};
+constexpr float kRowInner = 300.0f;
+constexpr float kRowOuter = 425.0f;
+constexpr float kDialY = 125.0f;
+constexpr float kDialX = 115.0f;
+constexpr float kSpeedDial = 210.0f;
+constexpr float kAccelDial = 170.0f;
+// The speedometer runs to 160 km/h, past the fastest train's 155; the acceleration dial is full at the
+// speed model's strongest step, and once the pull eases its needle sinks back over some five seconds.
+constexpr float kSpeedScale = 160.0f;
+constexpr float kAccelScale = 16.0f;
+// From lower left through the top to lower right.
+constexpr float kDialStart = 120.0f;
+constexpr float kDialSweep = -240.0f;
+
+// The next-station strip: the train sits a tenth of the way up, 700 units ahead reach its top.
+constexpr Vector2 kStripSize{40.0f, 360.0f};
+constexpr float kStripX = -44.0f;
+constexpr float kStripTrain = 0.1f;
+constexpr float kStripUnitsPerCanvasUnit = 2.2f;
+constexpr float kStripBelowTrain = 36.0f;
+
+constexpr int kCaption = 24;
+constexpr int kButtonText = 26;
+
+Mesurer* Dial(const std::string& name, Transform* parent, const Box& box, const std::string& caption,
+              float scale) {
+    GameObject* face = UiKit::Node(name, parent, box);
+    UiKit::Picture(*face, "circle", UiKit::kControl);
+    UiKit::Picture(*UiKit::Fill("Ticks", face->transform()), "dial", UiKit::kText);
+    auto* dial = face->AddComponent<Mesurer>();
+    dial->max_value = scale;
+    dial->max_angle = kDialSweep;
+
+    // The needle turns inside a frame that sets where the scale begins.
+    GameObject* start = UiKit::Node("Scale", face->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    start->transform()->SetLocalEulerAngles({0.0f, 0.0f, kDialStart});
+    const float length = 0.42f * box.size.x;
+    GameObject* needle =
+        UiKit::Node("Needle", start->transform(),
+                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {0.08f * box.size.x, length}, {0.5f, 0.0f}});
+    UiKit::Picture(*needle, "needle", UiKit::kAccent);
+    dial->arrow = needle->GetComponent<platform::RectTransform>();
+
+    UiKit::Label("Caption", face->transform(),
+                 {{0.5f, 0.0f}, {0.0f, 0.22f * box.size.y}, {box.size.x, 30.0f}}, caption, kCaption - 2,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    return dial;
+}
+
+void Readout(Mesurer& dial, float size) {
+    auto* readout = dial.gameObject()->AddComponent<DialReadout>();
+    readout->dial = &dial;
+    readout->label =
+        UiKit::Label("Value", dial.transform(), {{0.5f, 0.5f}, {0.0f, -0.12f * size}, {size, 44.0f}}, "0", 36,
+                     platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+}
+
+Minimap* Strip(Transform* parent) {
+    GameObject* strip = UiKit::Node("Minimap", parent, {kRightMiddle, {kStripX, kLeverY}, kStripSize});
+    UiKit::Picture(*strip, "pill", UiKit::kTrack);
+    auto* map = strip->AddComponent<Minimap>();
+    map->multipler = kStripUnitsPerCanvasUnit;
+    map->offset = kStripBelowTrain;
+
+    UiKit::Picture(
+        *UiKit::Node("Train", strip->transform(), {{0.5f, kStripTrain}, {0.0f, 0.0f}, {26.0f, 26.0f}}),
+        "triangle", UiKit::kThrottle);
+    // Starts below the strip: no station is announced until the run places one.
+    GameObject* marker = UiKit::Node("Station", strip->transform(),
+                                     {{0.5f, kStripTrain}, {0.0f, -2.0f * kStripBelowTrain}, {30.0f, 30.0f}});
+    UiKit::Picture(*marker, "circle", UiKit::kAccent);
+    map->station = marker->GetComponent<platform::RectTransform>();
+    // Over the strip's top rather than beside the marker, where the throttle lever stands.
+    map->label =
+        UiKit::Label("Name", strip->transform(), {{1.0f, 1.0f}, {0.0f, 8.0f}, {320.0f, 34.0f}, {1.0f, 0.0f}},
+                     "", kCaption, platform::TextAnchor::MiddleRight, UiKit::kText, true);
+    return map;
+}
+
+ToggleButton* DoorButton(Transform* layout) {
+    platform::Button* button =
+        UiKit::PushButton("Doors", layout, {kBottomMiddle, {-kRowInner, kRowY}, kRowButton}, "DOORS",
+                          UiKit::kControl, kButtonText);
+    auto* doors = button->gameObject()->AddComponent<ToggleButton>();
+    button->onClick += [doors = Ref<ToggleButton>(doors)] { doors->Click(); };
+    return doors;
+}
+
+SwitchButton* Reverser(Transform* parent) {
+    platform::Button* button = UiKit::PushButton(
+        "Reverser", parent, {kBottomMiddle, {-kRowOuter, kRowY}, kRowButton}, "", UiKit::kControl);
+    auto* lever = button->gameObject()->AddComponent<SwitchButton>();
+    // Forward is up, reverse down; the controller flips it only while the train stands.
+    lever->OffPosition = {-22.0f, 18.0f};
+    lever->OnPosition = {-22.0f, -18.0f};
+    GameObject* knob =
+        UiKit::Node("Knob", button->transform(), {{0.5f, 0.5f}, lever->OffPosition, {26.0f, 34.0f}});
+    UiKit::Picture(*knob, "pill", UiKit::kAccent);
+    lever->target = knob->GetComponent<platform::RectTransform>();
+    UiKit::Label("Forward", button->transform(), {{0.5f, 0.5f}, {22.0f, 18.0f}, {50.0f, 34.0f}}, "F",
+                 kButtonText);
+    UiKit::Label("Reverse", button->transform(), {{0.5f, 0.5f}, {22.0f, -18.0f}, {50.0f, 34.0f}}, "R",
+                 kButtonText);
+    button->onClick += [lever = Ref<SwitchButton>(lever)] { lever->Click(); };
+    return lever;
+}
+
+void LeverCaption(Transform* layout, Vector2 anchor, float x, const char* text) {
+    UiKit::Label(std::string(text) + "Caption", layout, {anchor, {x, kLeverCaptionY}, {160.0f, 34.0f}}, text,
+                 kCaption, platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
+}
+
+// A lever move hands the lever to `apply` with the controller, for as long as both are there.
+template <class Apply>
+void OnLever(platform::Slider* lever, MainController& controller, Apply apply) {
+    lever->onValueChanged +=
+        [controller = Ref<MainController>(&controller), lever = Ref<platform::Slider>(lever), apply](float) {
+            apply(*controller, *lever);
+        };
+}
+
+struct Layout {
+    GameObject* root;
+    platform::Slider* throttle;
+    platform::Slider* brake;
+    ToggleButton* doors;
+};
+
+// Both layouts put their levers, the levers' names and their door button in the same places; only the
+// levers' notches and what they tell the controller differ.
+Layout ControlLayout(const char* name, Transform* canvas, int throttle_notches, int brake_notches) {
+    GameObject* root = UiKit::Fill(name, canvas);
+    Transform* parent = root->transform();
+    Layout layout{root,
+                  UiKit::Lever("Throttle", parent, {kRightMiddle, {kThrottleX, kLeverY}, kLeverSize},
+                               UiKit::kThrottle, throttle_notches),
+                  UiKit::Lever("Brake", parent, {kLeftMiddle, {kBrakeX, kLeverY}, kLeverSize}, UiKit::kBrake,
+                               brake_notches),
+                  DoorButton(parent)};
+    LeverCaption(parent, kRightMiddle, kThrottleX, "POWER");
+    LeverCaption(parent, kLeftMiddle, kBrakeX, "BRAKE");
+    return layout;
+}
+
+// Smooth levers hand their 0..1 straight to the controller.
+GameObject* ArcadeLayout(Transform* canvas, MainController& controller) {
+    const Layout layout = ControlLayout("ArcadeControls", canvas, 0, 0);
+    OnLever(layout.throttle, controller,
+            [](MainController& c, platform::Slider& lever) { c.ChangeSpeed(lever); });
+    OnLever(layout.brake, controller,
+            [](MainController& c, platform::Slider& lever) { c.ChangeBrake(lever); });
+    controller.doors_button = layout.doors;
+    return layout.root;
+}
+
+// Notched levers count whole notches; each notch is an equal share of full power or full brake.
+GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
+    const Layout layout = ControlLayout("HardcoreControls", canvas, kThrottleNotches, kBrakeNotches);
+    OnLever(layout.throttle, controller, [](MainController& c, platform::Slider& lever) {
+        c.ChangeSpeed(lever.normalizedValue() * c.max_speed);
+    });
+    OnLever(layout.brake, controller, [](MainController& c, platform::Slider& lever) {
+        c.ChangeBrake(lever.normalizedValue() * c.max_brake_speed);
+    });
+    controller.doors_button_hardcore = layout.doors;
+    // The run shows one layout; until it has read the setting, the arcade one stands.
+    layout.root->SetActive(false);
+    return layout.root;
+}
+
+GameObject* SharedControls(Transform* canvas, MainController& controller) {
+    GameObject* ui = UiKit::Fill("DrivingUi", canvas);
+    Transform* parent = ui->transform();
+    controller.revers_direction = Reverser(parent);
+    ControllerActions::OnClick(
+        *UiKit::PushButton("Camera", parent, {kBottomMiddle, {kRowInner, kRowY}, kRowButton}, "VIEW",
+                           UiKit::kControl, kButtonText),
+        controller, [](MainController& c) { c.SwapCamera(-1); });
+    ControllerActions::OnClick(
+        *UiKit::PushButton("Lights", parent, {kBottomMiddle, {kRowOuter, kRowY}, kRowButton}, "LIGHTS",
+                           UiKit::kControl, kButtonText),
+        controller, [](MainController& c) { c.Lights(); });
+
+    controller.speedometre =
+        Dial("Speedometer", parent, {kBottomMiddle, {-kDialX, kDialY}, {kSpeedDial, kSpeedDial}}, "km/h",
+             kSpeedScale);
+    Readout(*controller.speedometre, kSpeedDial);
+    controller.tahometre =
+        Dial("Accelerometer", parent, {kBottomMiddle, {kDialX, kDialY}, {kAccelDial, kAccelDial}}, "accel",
+             kAccelScale);
+    controller.minmap = Strip(parent);
+
+    // A free ride offers the ride as a passenger; missions are for driving.
+    platform::Button* passenger =
+        UiKit::PushButton("Passenger", parent, {kTopRight, {-330.0f, -56.0f}, {210.0f, 64.0f}}, "PASSENGER",
+                          UiKit::kControl, kCaption);
+    passenger->gameObject()->SetActive(StaticData::CurrentLevel <= 0);
+    controller.passengerButton = passenger;
+    // Offered by the run at a free-ride stop; what it does belongs to the walking driver.
+    platform::Button* get_out =
+        UiKit::PushButton("GetOut", parent, {kRightMiddle, {-330.0f, kLeverY}, {190.0f, 68.0f}}, "GET OUT",
+                          UiKit::kPanelButton, kButtonText);
+    get_out->gameObject()->SetActive(false);
+    controller.getOutButton = get_out;
+    return ui;
+}
+
+}  // namespace
+
+Transform* GameHud::Build(Transform* canvas, MainController& controller) {
+    GameObject* shared = SharedControls(canvas, controller);
+    controller.trainUi = {shared};
+    controller.arcadeControls = ArcadeLayout(canvas, controller);
+    controller.hardcoreControls = HardcoreLayout(canvas, controller);
+    return shared->transform();
+}

@@ -1,0 +1,155 @@
+#include "content/scenes/GamePanels.h"
+
+#include <string>
+
+#include "content/scenes/ControllerActions.h"
+#include "content/scenes/UiKit.h"
+#include "driving/MainController.h"
+#include "missions/Tutorial.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector2;
+using Box = UiKit::Box;
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kPanelButton{240.0f, 76.0f};
+constexpr int kTitle = 52;
+constexpr int kBody = 30;
+constexpr int kButtonText = 30;
+constexpr platform::Color kWin{0.36f, 0.86f, 0.46f, 1.0f};
+constexpr platform::Color kLose{0.95f, 0.36f, 0.3f, 1.0f};
+
+Box Centred(float x, float y, Vector2 size) {
+    return {kCentre, {x, y}, size};
+}
+
+platform::Text* Title(Transform* panel, float y, const std::string& text, const platform::Color& color) {
+    return UiKit::Label("Title", panel, Centred(0.0f, y, {700.0f, 70.0f}), text, kTitle,
+                        platform::TextAnchor::MiddleCenter, color, true);
+}
+
+// A panel button that runs `action` with the controller.
+template <class Action>
+void Choice(const char* name, Transform* panel, float x, float y, const std::string& caption,
+            MainController& controller, Action action) {
+    ControllerActions::OnClick(*UiKit::PushButton(name, panel, Centred(x, y, kPanelButton), caption,
+                                                  UiKit::kPanelButton, kButtonText),
+                               controller, action);
+}
+
+// Opened by the run; closing it starts the run.
+void Briefing(Transform* canvas, MainController& controller) {
+    GameObject* panel = UiKit::Panel("Tutorial", canvas, {800.0f, 440.0f});
+    auto* briefing = panel->AddComponent<Tutorial>();
+    briefing->missionLabel = Title(panel->transform(), 150.0f, "", UiKit::kAccent);
+    briefing->label = UiKit::Label("Text", panel->transform(), Centred(0.0f, 15.0f, {720.0f, 190.0f}), "",
+                                   kBody, platform::TextAnchor::MiddleCenter);
+    platform::Button* close =
+        UiKit::PushButton("Close", panel->transform(), Centred(0.0f, -155.0f, kPanelButton), "START",
+                          UiKit::kPanelButton, kButtonText);
+    close->onClick += [briefing = Ref<Tutorial>(briefing)] { briefing->Click(); };
+    panel->SetActive(false);
+    controller.tutor = briefing;
+}
+
+// Opened by the passenger button (the run binds that). Either way out lets the run go on; the ride
+// itself happens only if it could be paid for, otherwise the offer stays on the button.
+void PassengerOffer(Transform* canvas, MainController& controller) {
+    GameObject* panel = UiKit::Panel("PassengerPopup", canvas, {720.0f, 380.0f});
+    Transform* parent = panel->transform();
+    Title(parent, 120.0f, "Ride as a passenger", UiKit::kText);
+    UiKit::Label("Text", parent, Centred(0.0f, 20.0f, {640.0f, 110.0f}),
+                 "For 300 coins the train drives itself to the next station while you watch.", kBody);
+    auto back_to_the_run = [](MainController& c) {
+        c.passengerPopup->SetActive(false);
+        c.passengerButton->gameObject()->SetActive(!c.isPassenger);
+        c.Resume();
+    };
+    Choice("Start", parent, -135.0f, -120.0f, "RIDE", controller, [back_to_the_run](MainController& c) {
+        c.StartPassengerMode();
+        back_to_the_run(c);
+    });
+    Choice("Cancel", parent, 135.0f, -120.0f, "NO, DRIVE", controller, back_to_the_run);
+    panel->SetActive(false);
+    controller.passengerPopup = panel;
+}
+
+void PausePanel(Transform* canvas, Transform* driving_ui, MainController& controller) {
+    GameObject* panel = UiKit::Panel("PausePanel", canvas, {520.0f, 460.0f});
+    Transform* parent = panel->transform();
+    Title(parent, 160.0f, "PAUSED", UiKit::kText);
+    Choice("Resume", parent, 0.0f, 60.0f, "RESUME", controller,
+           [panel = Ref<GameObject>(panel)](MainController& c) {
+               panel->SetActive(false);
+               c.Resume();
+           });
+    Choice("Restart", parent, 0.0f, -40.0f, "RESTART", controller, [](MainController& c) { c.Restart(); });
+    Choice("Menu", parent, 0.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    panel->SetActive(false);
+
+    ControllerActions::OnClick(
+        *UiKit::PushButton("Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II",
+                           UiKit::kControl, 32),
+        controller, [panel = Ref<GameObject>(panel)](MainController& c) {
+            panel->SetActive(true);
+            c.Pause();
+        });
+}
+
+void WinScreen(Transform* canvas, MainController& controller) {
+    GameObject* panel = UiKit::Panel("WinScreen", canvas, {820.0f, 440.0f});
+    Transform* parent = panel->transform();
+    Title(parent, 140.0f, "MISSION COMPLETE", kWin);
+    UiKit::Label("RewardCaption", parent, Centred(-130.0f, 40.0f, {220.0f, 60.0f}), "Reward", kBody + 6,
+                 platform::TextAnchor::MiddleRight, UiKit::kDimText);
+    UiKit::Picture(*UiKit::Node("Coin", parent, Centred(24.0f, 40.0f, {48.0f, 48.0f})), "coin",
+                   UiKit::kAccent);
+    controller.win_reward = UiKit::Label("Reward", parent, Centred(160.0f, 40.0f, {180.0f, 60.0f}), "0",
+                                         kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
+    Choice("Next", parent, -260.0f, -120.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); });
+    Choice("Restart", parent, 0.0f, -120.0f, "RESTART", controller, [](MainController& c) { c.Restart(); });
+    Choice("Menu", parent, 260.0f, -120.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    panel->SetActive(false);
+    controller.win_screen = panel;
+}
+
+void LoseScreen(Transform* canvas, MainController& controller) {
+    GameObject* panel = UiKit::Panel("LoseScreen", canvas, {720.0f, 420.0f});
+    Transform* parent = panel->transform();
+    Title(parent, 130.0f, "MISSION FAILED", kLose);
+    controller.lose_text = UiKit::Label("Text", parent, Centred(0.0f, 25.0f, {640.0f, 100.0f}),
+                                        "The mission was not completed.", kBody);
+    Choice("Restart", parent, -135.0f, -120.0f, "RESTART", controller,
+           [](MainController& c) { c.Restart(); });
+    Choice("Menu", parent, 135.0f, -120.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    panel->SetActive(false);
+    controller.lose_screen = panel;
+}
+
+void LoadingScreen(Transform* canvas, MainController& controller) {
+    GameObject* screen = UiKit::Fill("Loading", canvas);
+    UiKit::Picture(*screen, "rect", platform::Color(0.02f, 0.03f, 0.05f, 1.0f), true);
+    UiKit::Label("Text", screen->transform(), Centred(0.0f, 0.0f, {600.0f, 80.0f}), "LOADING...", kTitle,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    screen->SetActive(false);
+    controller.loading_screen = screen;
+}
+
+}  // namespace
+
+void GamePanels::Build(Transform* canvas, Transform* driving_ui, MainController& controller) {
+    Briefing(canvas, controller);
+    PassengerOffer(canvas, controller);
+    PausePanel(canvas, driving_ui, controller);
+    WinScreen(canvas, controller);
+    LoseScreen(canvas, controller);
+    LoadingScreen(canvas, controller);
+}

@@ -1,0 +1,101 @@
+#include "content/scenes/RunDisplays.h"
+
+#include "content/scenes/UiKit.h"
+#include "driving/MainController.h"
+#include "missions/AchievUnlocked.h"
+#include "missions/GameEvents.h"
+#include "missions/MoneyIndicator.h"
+#include "missions/Penalty.h"
+#include "missions/Timer.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+
+namespace {
+
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopMiddle{0.5f, 1.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr float kTopRowY = -56.0f;
+constexpr platform::Color kPenaltyColor{0.55f, 0.08f, 0.06f, 0.85f};
+
+MoneyIndicator* CoinCounter(Transform* canvas) {
+    GameObject* counter = UiKit::Node("Money", canvas, {kTopLeft, {235.0f, kTopRowY}, {210.0f, 64.0f}});
+    UiKit::Picture(*counter, "pill", UiKit::kControl);
+    UiKit::Picture(*UiKit::Node("Coin", counter->transform(), {{0.0f, 0.5f}, {34.0f, 0.0f}, {40.0f, 40.0f}}),
+                   "coin", UiKit::kAccent);
+    auto* money = counter->AddComponent<MoneyIndicator>();
+    money->label = UiKit::Label("Value", counter->transform(), {kCentre, {22.0f, 0.0f}, {130.0f, 56.0f}}, "0",
+                                32, platform::TextAnchor::MiddleRight, UiKit::kText, true);
+    counter->SetActive(false);
+    return money;
+}
+
+Timer* Countdown(Transform* canvas) {
+    GameObject* plate = UiKit::Node("Timer", canvas, {kTopMiddle, {0.0f, kTopRowY}, {200.0f, 64.0f}});
+    UiKit::Picture(*plate, "pill", UiKit::kControl);
+    auto* timer = plate->AddComponent<Timer>();
+    timer->label = UiKit::Label("Value", plate->transform(), {kCentre, {0.0f, 0.0f}, {190.0f, 56.0f}}, "", 36,
+                                platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    plate->SetActive(false);
+    return timer;
+}
+
+Penalty* Banner(Transform* canvas) {
+    GameObject* banner = UiKit::Node("Penalty", canvas, {kTopMiddle, {0.0f, -160.0f}, {440.0f, 104.0f}});
+    UiKit::Picture(*banner, "rounded:18", kPenaltyColor);
+    auto* penalty = banner->AddComponent<Penalty>();
+    penalty->alpha_group = banner->AddComponent<platform::CanvasGroup>();
+    penalty->type_label = UiKit::Label("Type", banner->transform(), {kCentre, {0.0f, 22.0f}, {420.0f, 44.0f}},
+                                       "", 32, platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    UiKit::Label("Minus", banner->transform(), {kCentre, {-40.0f, -24.0f}, {30.0f, 44.0f}}, "-", 32,
+                 platform::TextAnchor::MiddleRight, UiKit::kAccent, true);
+    penalty->value_label =
+        UiKit::Label("Value", banner->transform(), {kCentre, {5.0f, -24.0f}, {60.0f, 44.0f}}, "", 32,
+                     platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
+    UiKit::Picture(*UiKit::Node("Coin", banner->transform(), {kCentre, {58.0f, -24.0f}, {32.0f, 32.0f}}),
+                   "coin", UiKit::kAccent);
+    banner->SetActive(false);
+    return penalty;
+}
+
+// The pop-up holds the run; its button lets it go again.
+AchievUnlocked* AchievementPopup(Transform* canvas) {
+    GameObject* popup = UiKit::Panel("Achievement", canvas, {560.0f, 400.0f});
+    Transform* parent = popup->transform();
+    auto* achievement = popup->AddComponent<AchievUnlocked>();
+    GameObject* picture = UiKit::Node("Picture", parent, {kCentre, {0.0f, 105.0f}, {110.0f, 110.0f}});
+    achievement->img = UiKit::Picture(*picture, "star", UiKit::kAccent);
+    achievement->name_label = UiKit::Label("Name", parent, {kCentre, {0.0f, 20.0f}, {500.0f, 56.0f}}, "", 48,
+                                           platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    achievement->level_label = UiKit::Label("Level", parent, {kCentre, {0.0f, -28.0f}, {500.0f, 36.0f}}, "",
+                                            28, platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
+    achievement->description_label =
+        UiKit::Label("Description", parent, {kCentre, {0.0f, -78.0f}, {500.0f, 60.0f}}, "", 24,
+                     platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    platform::Button* close = UiKit::PushButton("Close", parent, {kCentre, {0.0f, -150.0f}, {220.0f, 68.0f}},
+                                                "OK", UiKit::kPanelButton, 28);
+    close->onClick += [popup = platform::Ref<GameObject>(popup)] {
+        popup->SetActive(false);
+        MainController::Instance->Resume();
+    };
+    popup->SetActive(false);
+    return achievement;
+}
+
+}  // namespace
+
+void RunDisplays::Build(Transform* canvas, GameEvents& events) {
+    events.money = CoinCounter(canvas);
+    events.timer = Countdown(canvas);
+    events.penalty = Banner(canvas);
+    events.achiev_screen = AchievementPopup(canvas);
+    for (auto* picture : {&events.speed_lover_spr, &events.careful_driver_spr, &events.money_maker_spr,
+                          &events.on_target_spr, &events.station_collector_spr})
+        *picture = UiKit::Shape("star");
+}

@@ -1,0 +1,587 @@
+// The driving scene as the headless build loads it: whole, wired, laid out, and tuned.
+#include "content/scenes/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ambience/SoundController.h"
+#include "content/scenes/GameSceneNames.h"
+#include "content/scenes/Scenes.h"
+#include "content/scenes/TunnelZones.h"
+#include "driving/MainController.h"
+#include "driving/MainTrain.h"
+#include "driving/Mesurer.h"
+#include "driving/Minimap.h"
+#include "driving/SwitchButton.h"
+#include "driving/ToggleButton.h"
+#include "missions/AchievUnlocked.h"
+#include "missions/GameEvents.h"
+#include "missions/MoneyIndicator.h"
+#include "missions/Penalty.h"
+#include "missions/Timer.h"
+#include "missions/Tutorial.h"
+#include "network/Station.h"
+#include "network/SubwayGenerator.h"
+#include "network/SubwayNode.h"
+#include "platform/app/Screen.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progress/StaticData.h"
+#include "services/QorAdsManager.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using platform::GameObject;
+namespace Names = GameSceneNames;
+
+class GameSceneTest : public WorldTest {
+public:
+    void SetUp() override {
+        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
+        StaticData::Reset();
+        StaticData::missions.clear();
+        StaticData::CurrentLine = 1;
+        StaticData::CurrentLevel = 1;
+        RegisterScenes();
+    }
+
+    void TearDown() override {
+        for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+        StaticData::Reset();
+        platform::Prefs::SetStore(nullptr);
+    }
+
+    // Loads the scene and runs its first frame: the run is set up and waits on its briefing.
+    void Load() {
+        ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, GameScene::kName));
+        Step();
+        mc = MainController::Instance.get();
+        ASSERT_NE(mc, nullptr);
+    }
+
+    // Lets the run go through the briefing's own button.
+    void CloseBriefing() { ASSERT_TRUE(Find<platform::Button>(Names::kBriefingClose).Click()); }
+
+    // An object by its path, hidden or not.
+    GameObject* Resolve(std::string_view path) const {
+        const size_t slash = path.find('/');
+        for (GameObject* root : world.RootObjects()) {
+            if (root->name != path.substr(0, slash)) continue;
+            if (slash == std::string_view::npos) return root;
+            platform::Transform* found = root->transform()->Find(path.substr(slash + 1));
+            return found ? found->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T& Find(std::string_view path) const {
+        GameObject* object = Resolve(path);
+        EXPECT_NE(object, nullptr) << path;
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << path << " has no " << platform::TypeName<T>();
+        return *platform::Ref<T>(component);
+    }
+
+    MainController* mc = nullptr;
+};
+
+// --- the scene as a whole ------------------------------------------------------------------------
+
+TEST_F(GameSceneTest, LoadsAndDrivesWithoutAnError) {
+    Load();
+    Step(5);
+    CloseBriefing();
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
+    const platform::Vector3 start = mc->player->transform()->position();
+    Step(300);
+    EXPECT_GT(platform::Math::Distance(mc->player->transform()->position(), start), 20.0f);
+    EXPECT_GT(mc->kmh(), 0.0f);
+}
+
+TEST_F(GameSceneTest, ClosingTheBriefingStartsTheRun) {
+    Load();
+    GameObject* briefing = Resolve(Names::kBriefing);
+    ASSERT_TRUE(briefing->activeSelf());
+    EXPECT_TRUE(mc->pause);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Find<platform::Text>(std::string(Names::kBriefing) + "/Title").text, "Mission 1");
+
+    CloseBriefing();
+    EXPECT_FALSE(briefing->activeSelf());
+    EXPECT_FALSE(mc->pause);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameSceneTest, RunsTheChosenMissionOnTheChosenLine) {
+    Load();
+    const Mission& mission = StaticData::GetMission(1);
+    EXPECT_EQ(mc->events->mission.station_finish, mission.station_finish);
+    ASSERT_TRUE(mc->station_now);
+    EXPECT_EQ(mc->station_now->name, mission.station_start);
+    EXPECT_GT(mc->subway->childCount(), 3);
+}
+
+TEST_F(GameSceneTest, TheAdsManagerIsMadeOnceAndOutlivesTheScene) {
+    Load();
+    QorAdsManager* first = QorAdsManager::Instance.get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, GameScene::kName));
+    Step();
+    EXPECT_EQ(QorAdsManager::Instance.get(), first);
+    EXPECT_EQ(world.FindObjectsOfType<QorAdsManager>(true).size(), 1u);
+}
+
+// --- wiring --------------------------------------------------------------------------------------
+
+struct Widget {
+    const char* path;
+    const char* expected;
+    std::function<bool(const GameObject&)> holds;
+};
+
+template <class T>
+bool Has(const GameObject& object) {
+    return object.GetComponent<T>() != nullptr;
+}
+
+// A button a player can press that does something.
+bool BoundButton(const GameObject& object) {
+    const auto* button = object.GetComponent<platform::Button>();
+    return button && button->onClick.HandlerCount() > 0;
+}
+
+bool BoundSlider(const GameObject& object) {
+    const auto* slider = object.GetComponent<platform::Slider>();
+    return slider && slider->onValueChanged.HandlerCount() > 0;
+}
+
+bool NotchedSlider(const GameObject& object) {
+    const auto* slider = object.GetComponent<platform::Slider>();
+    return BoundSlider(object) && slider->wholeNumbers && slider->maxValue >= 3.0f;
+}
+
+bool Dial(const GameObject& object) {
+    const auto* dial = object.GetComponent<Mesurer>();
+    return dial && dial->arrow && dial->max_value > 1.0f && dial->max_angle != 0.0f;
+}
+
+bool Layout(const GameObject& object) {
+    return object.GetComponent<platform::RectTransform>() != nullptr;
+}
+
+bool DoorButton(const GameObject& object) {
+    const auto* doors = object.GetComponent<ToggleButton>();
+    return BoundButton(object) && doors && doors->OnClick.HandlerCount() > 0;
+}
+
+bool Reverser(const GameObject& object) {
+    const auto* lever = object.GetComponent<SwitchButton>();
+    return BoundButton(object) && lever && lever->target && lever->OnClick.HandlerCount() > 0;
+}
+
+TEST_F(GameSceneTest, EveryNamedObjectCarriesItsWidget) {
+    Load();
+    const std::vector<Widget> widgets{
+        {Names::kController, "MainController", Has<MainController>},
+        {Names::kEvents, "GameEvents", Has<GameEvents>},
+        {Names::kLineRoot, "SubwayGenerator", Has<SubwayGenerator>},
+        {Names::kPlayerTrain, "an object", Has<platform::Transform>},
+        {Names::kCanvas, "Canvas", Has<platform::Canvas>},
+        {Names::kArcade, "layout", Layout},
+        {Names::kArcadeThrottle, "bound lever", BoundSlider},
+        {Names::kArcadeBrake, "bound lever", BoundSlider},
+        {Names::kArcadeDoors, "door button", DoorButton},
+        {Names::kHardcore, "layout", Layout},
+        {Names::kHardcoreThrottle, "notched lever", NotchedSlider},
+        {Names::kHardcoreBrake, "notched lever", NotchedSlider},
+        {Names::kHardcoreDoors, "door button", DoorButton},
+        {Names::kDrivingUi, "layout", Layout},
+        {Names::kReverser, "reverser", Reverser},
+        {Names::kCameraButton, "bound button", BoundButton},
+        {Names::kLightsButton, "bound button", BoundButton},
+        {Names::kPauseButton, "bound button", BoundButton},
+        {Names::kPassengerButton, "bound button", BoundButton},
+        {Names::kGetOutButton, "Button", Has<platform::Button>},
+        {Names::kSpeedometer, "dial", Dial},
+        {Names::kAccelerometer, "dial", Dial},
+        {Names::kMinimap, "Minimap", Has<Minimap>},
+        {Names::kMoney, "MoneyIndicator", Has<MoneyIndicator>},
+        {Names::kTimer, "Timer", Has<Timer>},
+        {Names::kPenalty, "Penalty", Has<Penalty>},
+        {Names::kAchievement, "AchievUnlocked", Has<AchievUnlocked>},
+        {Names::kAchievementClose, "bound button", BoundButton},
+        {Names::kBriefing, "Tutorial", Has<Tutorial>},
+        {Names::kBriefingClose, "bound button", BoundButton},
+        {Names::kPassengerPopup, "layout", Layout},
+        {Names::kPassengerStart, "bound button", BoundButton},
+        {Names::kPassengerCancel, "bound button", BoundButton},
+        {Names::kPausePanel, "layout", Layout},
+        {Names::kPauseResume, "bound button", BoundButton},
+        {Names::kPauseRestart, "bound button", BoundButton},
+        {Names::kPauseMenu, "bound button", BoundButton},
+        {Names::kWinPanel, "layout", Layout},
+        {Names::kWinReward, "Text", Has<platform::Text>},
+        {Names::kWinNext, "bound button", BoundButton},
+        {Names::kWinRestart, "bound button", BoundButton},
+        {Names::kWinMenu, "bound button", BoundButton},
+        {Names::kLosePanel, "layout", Layout},
+        {Names::kLoseText, "Text", Has<platform::Text>},
+        {Names::kLoseRestart, "bound button", BoundButton},
+        {Names::kLoseMenu, "bound button", BoundButton},
+        {Names::kLoadingScreen, "layout", Layout},
+        {Names::kCamera, "Camera", Has<platform::Camera>},
+        {Names::kDrivingView, "mount", Has<platform::Transform>},
+        {Names::kChaseView, "mount", Has<platform::Transform>},
+        {Names::kSideView, "mount", Has<platform::Transform>},
+        {Names::kBackgroundTrain, "MeshRenderer below it",
+         [](const GameObject& o) {
+             return !o.GetComponentsInChildren<platform::MeshRenderer>(true).empty();
+         }},
+    };
+    for (const Widget& widget : widgets) {
+        const GameObject* object = Resolve(widget.path);
+        ASSERT_NE(object, nullptr) << widget.path;
+        EXPECT_TRUE(widget.holds(*object)) << widget.path << " should carry a " << widget.expected;
+    }
+}
+
+TEST_F(GameSceneTest, EveryReferenceTheRunReadsIsSet) {
+    Load();
+    const MainController& c = *mc;
+    const GameEvents& e = *c.events;
+    const SoundController& s = *c.snd_controller;
+    const std::vector<std::pair<const char*, bool>> refs{
+        {"player", bool(c.player)},
+        {"mainTrain is player", c.mainTrain == c.player},
+        {"t1", bool(c.t1)},
+        {"t2", bool(c.t2)},
+        {"subway", bool(c.subway)},
+        {"events", bool(c.events)},
+        {"generator", bool(c.generator)},
+        {"tahometre", bool(c.tahometre)},
+        {"speedometre", bool(c.speedometre)},
+        {"revers_direction", bool(c.revers_direction)},
+        {"minmap", bool(c.minmap)},
+        {"win_screen", bool(c.win_screen)},
+        {"lose_screen", bool(c.lose_screen)},
+        {"win_reward", bool(c.win_reward)},
+        {"lose_text", bool(c.lose_text)},
+        {"tutor", bool(c.tutor)},
+        {"doors_button", bool(c.doors_button)},
+        {"doors_button_hardcore", bool(c.doors_button_hardcore)},
+        {"loading_screen", bool(c.loading_screen)},
+        {"getOutButton", bool(c.getOutButton)},
+        {"passengerPopup", bool(c.passengerPopup)},
+        {"passengerButton", bool(c.passengerButton)},
+        {"fpsController", bool(c.fpsController)},
+        {"cam", bool(c.cam)},
+        {"some_train", bool(c.some_train)},
+        {"snd_controller", bool(c.snd_controller)},
+        {"brakes_snd", bool(c.brakes_snd)},
+        {"train_snd", bool(c.train_snd)},
+        {"arcadeControls", bool(c.arcadeControls)},
+        {"hardcoreControls", bool(c.hardcoreControls)},
+        {"m_MouseLook", bool(c.m_MouseLook)},
+        {"URL", !c.URL.empty()},
+        {"lights", !c.lights.empty() && c.lights.front()},
+        {"trainUi", !c.trainUi.empty() && c.trainUi.front()},
+        {"events.semaphore", bool(e.semaphore)},
+        {"events.speed_limit", bool(e.speed_limit)},
+        {"events.money", bool(e.money)},
+        {"events.penalty", bool(e.penalty)},
+        {"events.timer", bool(e.timer)},
+        {"events.some_train", bool(e.some_train)},
+        {"events.Tunnels", bool(e.Tunnels)},
+        {"events.achiev_screen", bool(e.achiev_screen)},
+        {"sounds.doors_open", bool(s.doors_open)},
+        {"sounds.doors_close", bool(s.doors_close)},
+        {"sounds.doors_close_announce", bool(s.doors_close_announce)},
+        {"sounds.tunnel", bool(s.tunnel)},
+        {"sounds.random_station", s.random_station.size() == 2 && s.random_station[0] && s.random_station[1]},
+    };
+    for (const auto& [name, set] : refs) EXPECT_TRUE(set) << name;
+
+    // Mount 1 is the chosen train's cabin, filled in when the train was placed.
+    ASSERT_GE(c.camera_positions.size(), 4u);
+    for (size_t i = 0; i < c.camera_positions.size(); ++i)
+        EXPECT_TRUE(c.camera_positions[i]) << "mount " << i;
+    EXPECT_TRUE(c.camera_positions[0]->parent());
+    EXPECT_EQ(c.cam->gameObject()->tag, "MainCamera");
+    EXPECT_NE(c.cam->gameObject()->GetComponent<platform::AudioListener>(), nullptr);
+    for (const platform::AudioSource* source : {s.doors_open.get(), s.tunnel.get(), c.train_snd.get()})
+        EXPECT_TRUE(source->clip) << source->gameObject()->name;
+}
+
+// Each cab control, pressed as a player would, reaches the controller.
+struct Control {
+    const char* what;
+    std::function<void(GameSceneTest&)> press;
+    std::function<bool(const MainController&)> done;
+};
+
+TEST_F(GameSceneTest, CabControlsDriveTheController) {
+    const std::vector<Control> controls{
+        {"half power on the smooth lever",
+         [](GameSceneTest& t) { t.Find<platform::Slider>(Names::kArcadeThrottle).SetValue(0.5f); },
+         [](const MainController& c) { return c.target_speed == 0.5f * c.max_speed; }},
+        {"full brake on the smooth lever",
+         [](GameSceneTest& t) { t.Find<platform::Slider>(Names::kArcadeBrake).SetValue(1.0f); },
+         [](const MainController& c) { return c.brake_speed == c.max_brake_speed; }},
+        {"two of four power notches",
+         [](GameSceneTest& t) { t.Find<platform::Slider>(Names::kHardcoreThrottle).SetValue(2.0f); },
+         [](const MainController& c) { return c.target_speed == 0.5f * c.max_speed; }},
+        {"the last brake notch",
+         [](GameSceneTest& t) {
+             auto& lever = t.Find<platform::Slider>(Names::kHardcoreBrake);
+             lever.SetValue(lever.maxValue);
+         },
+         [](const MainController& c) { return c.brake_speed == c.max_brake_speed; }},
+        {"reverser while standing",
+         [](GameSceneTest& t) { t.Find<platform::Button>(Names::kReverser).Click(); },
+         [](const MainController& c) { return c.move_back; }},
+        {"camera", [](GameSceneTest& t) { t.Find<platform::Button>(Names::kCameraButton).Click(); },
+         [](const MainController& c) { return c.cam_pos_id == 1; }},
+        {"lights", [](GameSceneTest& t) { t.Find<platform::Button>(Names::kLightsButton).Click(); },
+         [](const MainController& c) { return !c.lights_on && !c.lights.front()->enabled(); }},
+        {"pause", [](GameSceneTest& t) { t.Find<platform::Button>(Names::kPauseButton).Click(); },
+         [](const MainController& c) { return c.pause; }},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.what);
+        Load();
+        CloseBriefing();
+        control.press(*this);
+        EXPECT_TRUE(control.done(*mc));
+    }
+}
+
+TEST_F(GameSceneTest, PausePanelComesAndGoesWithThePause) {
+    Load();
+    CloseBriefing();
+    GameObject* panel = Resolve(Names::kPausePanel);
+    Find<platform::Button>(Names::kPauseButton).Click();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(mc->pause);
+    Find<platform::Button>(Names::kPauseResume).Click();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(mc->pause);
+}
+
+// --- tuning of the base train ---------------------------------------------------------------------
+
+// Runs the speed model alone, step by step, on the scene's own controller.
+class SpeedModel {
+public:
+    explicit SpeedModel(MainController& c) : c_(c) {}
+
+    // Seconds until `done`, or a negative number if it never came within `limit` seconds.
+    float SecondsUntil(const std::function<bool(const MainController&)>& done, float limit = 120.0f) {
+        const float step = platform::Time::fixedDeltaTime();
+        for (float t = 0.0f; t < limit; t += step) {
+            if (done(c_)) return t;
+            c_.CalkulateSpeed();
+        }
+        return -1.0f;
+    }
+    void Run(float seconds) {
+        SecondsUntil([](const MainController&) { return false; }, seconds);
+    }
+
+private:
+    MainController& c_;
+};
+
+struct TuningCase {
+    const char* what;
+    float move_speed;
+    float throttle;  // 0..1 on the arcade lever
+    float brake;     // 0..1 on the arcade lever
+    bool reverse;
+    // What is measured, from the state above.
+    std::function<float(SpeedModel&, MainController&)> measure;
+    float min;
+    float max;
+};
+
+float TimeTo90(SpeedModel& model, MainController&) {
+    return model.SecondsUntil([](const MainController& c) { return c.kmh() >= 90.0f; });
+}
+
+float LossIn10s(SpeedModel& model, MainController& c) {
+    const float before = c.kmh();
+    model.Run(10.0f);
+    return before - c.kmh();
+}
+
+float TimeToStand(SpeedModel& model, MainController&) {
+    return model.SecondsUntil([](const MainController& c) { return c.move_speed == 0.0f; });
+}
+
+float ReverseKmhAfter60s(SpeedModel& model, MainController& c) {
+    model.Run(60.0f);
+    return -c.kmh();
+}
+
+float ReverseTimeTo20(SpeedModel& model, MainController&) {
+    return model.SecondsUntil([](const MainController& c) { return c.kmh() <= -20.0f; });
+}
+
+class GameSceneTuning : public GameSceneTest, public ::testing::WithParamInterface<TuningCase> {};
+
+TEST_P(GameSceneTuning, BaseTrainFeelsRight) {
+    const TuningCase& tc = GetParam();
+    Load();
+    CloseBriefing();
+    mc->move_speed = 0.0f;
+    if (tc.reverse) Find<platform::Button>(Names::kReverser).Click();
+    ASSERT_EQ(mc->move_back, tc.reverse);
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(tc.throttle);
+    Find<platform::Slider>(Names::kArcadeBrake).SetValue(tc.brake);
+    mc->move_speed = tc.move_speed;
+    SpeedModel model(*mc);
+    const float measured = tc.measure(model, *mc);
+    EXPECT_GE(measured, tc.min) << tc.what;
+    EXPECT_LE(measured, tc.max) << tc.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameSceneTuning,
+    ::testing::Values(
+        TuningCase{"full power 0 -> 90 km/h, seconds", 0.0f, 1.0f, 0.0f, false, TimeTo90, 25.0f, 35.0f},
+        TuningCase{"coasting at 90 km/h, km/h lost in 10 s", 60.0f, 0.0f, 0.0f, false, LossIn10s, 1.5f, 6.0f},
+        TuningCase{"coasting at 30 km/h, km/h lost in 10 s", 20.0f, 0.0f, 0.0f, false, LossIn10s, 1.0f, 5.0f},
+        TuningCase{"full brake 90 -> 0 km/h, seconds", 60.0f, 0.0f, 1.0f, false, TimeToStand, 15.0f, 25.0f},
+        TuningCase{"reverse at full power, top km/h", 0.0f, 1.0f, 0.0f, true, ReverseKmhAfter60s, 29.0f,
+                   31.0f},
+        TuningCase{"reverse 0 -> 20 km/h, seconds", 0.0f, 1.0f, 0.0f, true, ReverseTimeTo20, 10.0f, 30.0f}));
+
+// --- layout ---------------------------------------------------------------------------------------
+
+struct ScreenShape {
+    int width;
+    int height;
+};
+
+class GameSceneLayout : public GameSceneTest, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    void TearDown() override {
+        platform::Screen::SetSize(1280, 720);
+        GameSceneTest::TearDown();
+    }
+
+    platform::Rect OnScreen(const char* path) {
+        return Find<platform::RectTransform>(path).ScreenRect(static_cast<float>(GetParam().width),
+                                                              static_cast<float>(GetParam().height));
+    }
+};
+
+TEST_P(GameSceneLayout, ControlsKeepTheirPlacesOnScreen) {
+    const ScreenShape screen = GetParam();
+    platform::Screen::SetSize(screen.width, screen.height);
+    Load();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    auto inside = [&](const platform::Rect& r) {
+        return r.x >= 0.0f && r.y >= 0.0f && r.x + r.width <= w && r.y + r.height <= h;
+    };
+    for (const char* path :
+         {Names::kArcadeThrottle, Names::kArcadeBrake, Names::kArcadeDoors, Names::kReverser,
+          Names::kCameraButton, Names::kLightsButton, Names::kPauseButton, Names::kSpeedometer,
+          Names::kAccelerometer, Names::kMinimap, Names::kBriefingClose})
+        EXPECT_TRUE(inside(OnScreen(path))) << path;
+
+    EXPECT_GT(OnScreen(Names::kArcadeThrottle).center().x, 0.75f * w);
+    EXPECT_LT(OnScreen(Names::kArcadeBrake).center().x, 0.25f * w);
+    EXPECT_GT(OnScreen(Names::kMinimap).x, OnScreen(Names::kArcadeThrottle).x);
+    for (const char* dial : {Names::kSpeedometer, Names::kAccelerometer}) {
+        EXPECT_NEAR(OnScreen(dial).center().x, 0.5f * w, 0.15f * w) << dial;
+        EXPECT_LT(OnScreen(dial).center().y, 0.3f * h) << dial;
+    }
+    // One row: every button of it at one height, none overlapping the next.
+    const char* row[] = {Names::kReverser,      Names::kArcadeDoors,  Names::kSpeedometer,
+                         Names::kAccelerometer, Names::kCameraButton, Names::kLightsButton};
+    for (size_t i = 1; i < std::size(row); ++i)
+        EXPECT_LE(OnScreen(row[i - 1]).max().x, OnScreen(row[i]).x) << row[i - 1] << " | " << row[i];
+    EXPECT_FLOAT_EQ(OnScreen(Names::kReverser).center().y, OnScreen(Names::kLightsButton).center().y);
+    // The briefing's button sits on its card, in the middle of the screen.
+    EXPECT_NEAR(OnScreen(Names::kBriefingClose).center().x, 0.5f * w, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLayout,
+                         ::testing::Values(ScreenShape{1280, 720}, ScreenShape{2400, 1080},
+                                           ScreenShape{1024, 768}, ScreenShape{800, 480}));
+
+TEST_F(GameSceneTest, EveryTextReadsAtTheReferenceSize) {
+    Load();
+    const platform::Canvas& canvas = Find<platform::Canvas>(Names::kCanvas);
+    EXPECT_EQ(canvas.referenceResolution, platform::Vector2(1280.0f, 720.0f));
+    for (const platform::Text* text : canvas.GetComponentsInChildren<platform::Text>(true))
+        EXPECT_GE(text->fontSize, 22) << text->gameObject()->Path();
+    for (const char* title : {"GameCanvas/WinScreen/Title", "GameCanvas/LoseScreen/Title",
+                              "GameCanvas/Tutorial/Title", "GameCanvas/PausePanel/Title"})
+        EXPECT_GE(Find<platform::Text>(title).fontSize, 48) << title;
+}
+
+// --- tunnel zones ---------------------------------------------------------------------------------
+
+class GameSceneLines : public GameSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameSceneLines, SomeTunnelsAreZonesAndOnlyTheOpenLineIsRoofed) {
+    StaticData::CurrentLine = GetParam();
+    Load();
+    int tunnels = 0, zones = 0;
+    for (platform::Transform* child : mc->subway->children()) {
+        const SubwayNode& node = *child->gameObject()->GetComponent<SubwayNode>();
+        for (const platform::BoxCollider* box :
+             child->gameObject()->GetComponentsInChildren<platform::BoxCollider>(true))
+            if (box->CompareTag(TunnelZones::kTag)) {
+                EXPECT_EQ(node.type, NodeType::Tunnel) << child->gameObject()->name;
+                EXPECT_TRUE(box->isTrigger);
+                ++zones;
+            }
+        if (node.type == NodeType::Tunnel) ++tunnels;
+    }
+    EXPECT_GT(zones, 0);
+    EXPECT_LT(zones, tunnels);
+    const GameObject& covers = *mc->events->Tunnels;
+    EXPECT_EQ(covers.activeSelf(), GetParam() == 1);
+    EXPECT_EQ(covers.transform()->childCount() > 0, GetParam() == 1);
+}
+
+// A free ride on the outside view: the first zone the train runs into takes the view on to the side one.
+TEST_P(GameSceneLines, AZoneReachesTheTrainAndMovesTheOutsideView) {
+    StaticData::CurrentLine = GetParam();
+    StaticData::CurrentLevel = 0;
+    Load();
+    // Coins to pay the penalties of running through the stations.
+    StaticData::gold = 100000;
+    mc->SwapCamera(2);
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
+    for (int frame = 0; frame < 12000 && !mc->player->in_tunnel; ++frame) Step();
+    ASSERT_TRUE(mc->player->in_tunnel);
+    EXPECT_EQ(mc->cam_pos_id, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, GameSceneLines, ::testing::Values(1, 2, 3));
+
+}  // namespace
