@@ -1,0 +1,211 @@
+#include "sim/Scenario.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "sim/ScenarioError.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::pair<Scenario::Action, std::string_view>, 13> kActions{{
+    {Scenario::Action::CloseBriefing, "close_briefing"},
+    {Scenario::Action::Throttle, "throttle"},
+    {Scenario::Action::Brake, "brake"},
+    {Scenario::Action::Reverser, "reverser"},
+    {Scenario::Action::Doors, "doors"},
+    {Scenario::Action::Camera, "camera"},
+    {Scenario::Action::Lights, "lights"},
+    {Scenario::Action::Pause, "pause"},
+    {Scenario::Action::Resume, "resume"},
+    {Scenario::Action::PassengerMode, "passenger_mode"},
+    {Scenario::Action::Restart, "restart"},
+    {Scenario::Action::NextLevel, "next_level"},
+    {Scenario::Action::Menu, "menu"},
+}};
+
+// The last mission number of a line's table.
+constexpr int kMissionsPerLine = 15;
+constexpr int kTrains = 3;
+
+[[noreturn]] void Fail(const std::string& field, const std::string& problem) {
+    throw ScenarioError(field + ": " + problem);
+}
+
+// The members of one JSON object, each read at most once; whatever nobody read is an unknown key.
+class Members {
+public:
+    Members(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
+        if (!object.is_object()) Fail(path_.empty() ? "scenario" : path_, "expected a JSON object");
+    }
+
+    // The member `key`, or nullptr when absent.
+    const Json* Find(const std::string& key) {
+        read_.push_back(key);
+        auto it = object_.find(key);
+        return it == object_.end() ? nullptr : &*it;
+    }
+
+    std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+
+    // Call once every known key has been read.
+    void RejectOthers() const {
+        for (auto it = object_.begin(); it != object_.end(); ++it)
+            if (std::find(read_.begin(), read_.end(), it.key()) == read_.end())
+                Fail(Path(it.key()), "unknown key");
+    }
+
+private:
+    const Json& object_;
+    std::string path_;
+    std::vector<std::string> read_;
+};
+
+int Integer(const Json& value, const std::string& field, long long min, long long max) {
+    if (!value.is_number_integer()) Fail(field, "expected a whole number");
+    const long long n = value.is_number_unsigned()
+                            ? static_cast<long long>(std::min<uint64_t>(
+                                  value.get<uint64_t>(), std::numeric_limits<long long>::max()))
+                            : value.get<long long>();
+    if (n < min || n > max)
+        Fail(field, "must be between " + std::to_string(min) + " and " + std::to_string(max));
+    return static_cast<int>(n);
+}
+
+double Number(const Json& value, const std::string& field, double min, double max) {
+    if (!value.is_number()) Fail(field, "expected a number");
+    const double x = value.get<double>();
+    if (!std::isfinite(x) || x < min || x > max) Fail(field, "is out of range");
+    return x;
+}
+
+std::string Text(const Json& value, const std::string& field) {
+    if (!value.is_string()) Fail(field, "expected a string");
+    return value.get<std::string>();
+}
+
+template <class E>
+E Named(const Json& value, const std::string& field, const std::map<std::string, E, std::less<>>& names) {
+    const std::string name = Text(value, field);
+    auto it = names.find(name);
+    if (it != names.end()) return it->second;
+    std::string choices;
+    for (const auto& [known, _] : names) choices += (choices.empty() ? "\"" : ", \"") + known + "\"";
+    Fail(field, "\"" + name + "\" is not one of " + choices);
+}
+
+DriverBot::Options ReadBot(const Json& value, const std::string& field) {
+    Members members(value, field);
+    DriverBot::Options options;
+    if (const Json* cap = members.Find("max_kmh"))
+        options.max_kmh = static_cast<float>(Number(*cap, members.Path("max_kmh"), 1.0, 1000.0));
+    if (const Json* stop_at = members.Find("stop_at"))
+        options.stop_at = Named<DriverBot::StopAt>(*stop_at, members.Path("stop_at"),
+                                                   {{"all", DriverBot::StopAt::All},
+                                                    {"required", DriverBot::StopAt::Required},
+                                                    {"none", DriverBot::StopAt::None}});
+    if (const Json* offset = members.Find("stop_offset"))
+        options.stop_offset = static_cast<float>(Number(*offset, members.Path("stop_offset"), -100.0, 100.0));
+    if (const Json* dwell = members.Find("dwell"))
+        options.dwell = static_cast<float>(Number(*dwell, members.Path("dwell"), 0.0, 3600.0));
+    members.RejectOthers();
+    return options;
+}
+
+Scenario::Step ReadStep(const Json& value, const std::string& field) {
+    Members members(value, field);
+    Scenario::Step step;
+    const Json* t = members.Find("t");
+    if (!t) Fail(members.Path("t"), "missing");
+    step.t = Number(*t, members.Path("t"), 0.0, 1e9);
+    const Json* action = members.Find("action");
+    if (!action) Fail(members.Path("action"), "missing");
+    std::map<std::string, Scenario::Action, std::less<>> names;
+    for (const auto& [a, name] : kActions) names.emplace(name, a);
+    step.action = Named(*action, members.Path("action"), names);
+    const Json* lever = members.Find("value");
+    if (Scenario::TakesValue(step.action)) {
+        if (!lever) Fail(members.Path("value"), "missing: a lever position from 0 to 1");
+        step.value = static_cast<float>(Number(*lever, members.Path("value"), 0.0, 1.0));
+    } else if (lever) {
+        Fail(members.Path("value"), std::string(Scenario::ActionName(step.action)) + " takes no value");
+    }
+    members.RejectOthers();
+    return step;
+}
+
+std::vector<Scenario::Pref> ReadPrefs(const Json& value, const std::string& field) {
+    if (!value.is_object()) Fail(field, "expected an object of settings");
+    std::vector<Scenario::Pref> prefs;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const Json& entry = it.value();
+        Scenario::Pref pref{it.key(), 0};
+        if (entry.is_number_integer())
+            pref.value = Integer(entry, field + "." + it.key(), std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max());
+        else if (entry.is_number_float())
+            pref.value = static_cast<float>(entry.get<double>());
+        else if (entry.is_string())
+            pref.value = entry.get<std::string>();
+        else
+            Fail(field + "." + it.key(), "expected a whole number, a number or a string");
+        prefs.push_back(std::move(pref));
+    }
+    return prefs;
+}
+
+}  // namespace
+
+std::string_view Scenario::ActionName(Action action) {
+    for (const auto& [a, name] : kActions)
+        if (a == action) return name;
+    return "?";
+}
+
+Scenario Scenario::Parse(std::string_view text) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw ScenarioError(std::string("scenario is not valid JSON: ") + e.what());
+    }
+    Members members(root, "");
+    Scenario s;
+    if (const Json* v = members.Find("line")) s.line = Integer(*v, "line", 1, 1000);
+    if (const Json* v = members.Find("mission")) s.mission = Integer(*v, "mission", 0, kMissionsPerLine);
+    if (const Json* v = members.Find("train")) s.train = Integer(*v, "train", 0, kTrains - 1);
+    if (const Json* v = members.Find("seed"))
+        s.seed = static_cast<uint32_t>(Integer(*v, "seed", 0, std::numeric_limits<int>::max()));
+    if (const Json* v = members.Find("prefs")) s.prefs = ReadPrefs(*v, "prefs");
+    if (const Json* v = members.Find("stop_after")) s.stop_after = Number(*v, "stop_after", 0.0, 1e7);
+    if (const Json* v = members.Find("ads")) {
+        const std::string name = Text(*v, "ads");
+        const std::optional<platform::HouseAds::Viewer> viewer = platform::HouseAds::ViewerNamed(name);
+        if (!viewer) Fail("ads", "\"" + name + "\" is not one of \"skip\", \"watch\", \"close\"");
+        s.ads = *viewer;
+    }
+    if (const Json* v = members.Find("driver"))
+        s.driver = Named<Driver>(*v, "driver",
+                                 {{"bot", Driver::Bot}, {"script", Driver::Script}, {"none", Driver::None}});
+    if (const Json* v = members.Find("bot")) {
+        if (s.driver != Driver::Bot) Fail("bot", "bot options need \"driver\": \"bot\"");
+        s.bot = ReadBot(*v, "bot");
+    }
+    if (const Json* v = members.Find("script")) {
+        if (s.driver != Driver::Script) Fail("script", "a script needs \"driver\": \"script\"");
+        if (!v->is_array()) Fail("script", "expected an array of steps");
+        for (size_t i = 0; i < v->size(); ++i)
+            s.script.push_back(ReadStep((*v)[i], "script[" + std::to_string(i) + "]"));
+        std::stable_sort(s.script.begin(), s.script.end(),
+                         [](const Step& a, const Step& b) { return a.t < b.t; });
+    }
+    members.RejectOthers();
+    return s;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/ads/HouseAds.h"
+#include "sim/DriverBot.h"
+
+// One headless run as a scenario file asks for it (a JSON object; see the README's "Headless simulator"
+// section for the format). Parse checks everything a run depends on, so a run never starts from a
+// half-understood file.
+struct Scenario {
+    enum class Driver { Bot, Script, None };
+
+    // What a script step does; each is a press or a lever move on the scene's own widgets.
+    enum class Action {
+        CloseBriefing,
+        Throttle,
+        Brake,
+        Reverser,
+        Doors,
+        Camera,
+        Lights,
+        Pause,
+        Resume,
+        PassengerMode,
+        Restart,
+        NextLevel,
+        Menu
+    };
+
+    struct Step {
+        // Simulated seconds from the start of the run.
+        double t = 0.0;
+        Action action = Action::CloseBriefing;
+        // Lever position 0..1 for throttle and brake; unused otherwise.
+        float value = 0.0f;
+    };
+
+    // A settings entry written before the game loads its progress; its JSON type picks the kind.
+    struct Pref {
+        std::string key;
+        std::variant<int, float, std::string> value;
+    };
+
+    int line = 1;
+    // 0 is free ride.
+    int mission = 1;
+    int train = 0;
+    std::optional<uint32_t> seed;
+    // In file order.
+    std::vector<Pref> prefs;
+    // Simulated seconds after which the run is cut off.
+    double stop_after = 900.0;
+    platform::HouseAds::Viewer ads = platform::HouseAds::Viewer::Skip;
+    Driver driver = Driver::Bot;
+    DriverBot::Options bot;
+    // In time order (steps of the same time keep their file order).
+    std::vector<Step> script;
+
+    // Throws ScenarioError naming the first problem: bad JSON, an unknown key, a value of the wrong
+    // type or out of range.
+    static Scenario Parse(std::string_view text);
+
+    static std::string_view ActionName(Action action);
+    static bool TakesValue(Action action) { return action == Action::Throttle || action == Action::Brake; }
+};

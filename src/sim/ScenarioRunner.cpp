@@ -1,0 +1,157 @@
+#include "sim/ScenarioRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <variant>
+
+#include "content/scenes/Scenes.h"
+#include "network/SubwayGenerator.h"
+#include "platform/ads/HouseAds.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "progress/StaticData.h"
+#include "sim/DriverBot.h"
+#include "sim/EventRecorder.h"
+#include "sim/FrameRunner.h"
+#include "sim/ScenarioError.h"
+#include "sim/ScriptPlayer.h"
+
+namespace {
+
+constexpr const char* kGameScene = "Game";
+// stop_after / step may land a rounding error above a whole number of frames.
+constexpr double kClockSlack = 1e-6;
+
+// The stored progress entries, in the order StaticData::Save writes them, then the control layout.
+constexpr const char* kIntEntries[] = {"gold",    "level",     "usLevel", "gerLevel",
+                                       "ukLevel", "fourLevel", "line",    "first time"};
+constexpr const char* kTrainEntries[] = {"Train0", "Train1", "Train2"};
+constexpr const char* kControlsEntry = "controls";
+
+void InstallStore(const std::string& data_dir) {
+    if (data_dir.empty()) {
+        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
+        return;
+    }
+    auto store =
+        platform::SqlitePrefs::Open(platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir)));
+    if (!store) throw std::runtime_error("cannot open the settings store in " + data_dir);
+    platform::Prefs::SetStore(std::move(store));
+}
+
+void WritePrefs(const std::vector<Scenario::Pref>& prefs) {
+    for (const Scenario::Pref& pref : prefs) {
+        if (const int* i = std::get_if<int>(&pref.value))
+            platform::Prefs::SetInt(pref.key, *i);
+        else if (const float* f = std::get_if<float>(&pref.value))
+            platform::Prefs::SetFloat(pref.key, *f);
+        else
+            platform::Prefs::SetString(pref.key, std::get<std::string>(pref.value));
+    }
+}
+
+// The run choice the menu would make; the progress itself is loaded by the run, as in a new process.
+void ChooseRun(const Scenario& scenario) {
+    StaticData::Reset();
+    StaticData::CurrentLine = scenario.line;
+    StaticData::CurrentLevel = scenario.mission;
+    StaticData::SelectedTrain = scenario.train;
+    StaticData::SetMissions();
+    if (scenario.mission > 0 && StaticData::missions.empty())
+        throw ScenarioError("mission: line " + std::to_string(scenario.line) +
+                            " has no missions; only free ride (mission 0)");
+}
+
+void CheckLine(const platform::World& world, int line) {
+    const SubwayGenerator* generator = world.FindObjectOfType<SubwayGenerator>(true);
+    const size_t lines = generator && generator->DATA ? generator->DATA->Lines.size() : 0;
+    if (line > static_cast<int>(lines))
+        throw ScenarioError("line: there are " + std::to_string(lines) + " lines, not " +
+                            std::to_string(line));
+}
+
+void AddDriver(platform::World& world, const Scenario& scenario) {
+    if (scenario.driver != Scenario::Driver::Bot) return;
+    platform::GameObject* object = world.CreateObject("DriverBot");
+    // It follows the controller from run to run, so a restart or the next mission is driven too.
+    world.DontDestroyOnLoad(object);
+    object->AddComponent<DriverBot>()->options = scenario.bot;
+}
+
+}  // namespace
+
+ScenarioRunner::Json ScenarioRunner::StoredProgress() {
+    Json prefs = Json::object();
+    for (const char* key : kIntEntries)
+        prefs[key] = platform::Prefs::HasKey(key) ? Json(platform::Prefs::GetInt(key)) : Json();
+    for (const char* key : kTrainEntries)
+        prefs[key] = platform::Prefs::HasKey(key) ? Json(platform::Prefs::GetString(key)) : Json();
+    prefs[kControlsEntry] =
+        platform::Prefs::HasKey(kControlsEntry) ? Json(platform::Prefs::GetInt(kControlsEntry)) : Json();
+    return prefs;
+}
+
+ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Settings& settings,
+                                         const Sink& sink) {
+    InstallStore(settings.data_dir);
+    WritePrefs(scenario.prefs);
+    ChooseRun(scenario);
+    platform::Random::InitState(settings.seed.value_or(scenario.seed.value_or(std::mt19937::default_seed)));
+
+    platform::World world;
+    RegisterScenes();
+    if (!platform::SceneManager::LoadSceneNow(world, kGameScene))
+        throw std::runtime_error("the game has no \"Game\" scene");
+    CheckLine(world, scenario.line);
+    if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true)) ads->viewer = scenario.ads;
+    AddDriver(world, scenario);
+
+    // Declared after the world, so it lets go of the scene's objects before they go.
+    EventRecorder recorder;
+    ScriptPlayer script(scenario.driver == Scenario::Driver::Script ? scenario.script
+                                                                    : std::vector<Scenario::Step>{});
+    // The fixed step is a float; taken at its decimal value, 3000 steps make 60 seconds, not 59.99999.
+    const double step = std::round(world.time().fixed_delta_time * 1e6) / 1e6;
+    // Frame 0 starts the scene and the run's clock counts from there, so the last frame is the one whose
+    // time reaches stop_after.
+    const auto last_frame = static_cast<uint64_t>(std::ceil(scenario.stop_after / step - kClockSlack));
+    const auto wall_start = std::chrono::steady_clock::now();
+    uint64_t frame = 0;
+    double t = 0.0;
+    FrameRunner::Run(world, last_frame + 1, [&] {
+        t = static_cast<double>(frame++) * step;
+        for (const Json& line : recorder.Observe(t)) sink(line);
+        const bool decided = recorder.outcome() != EventRecorder::Outcome::None && script.Finished();
+        if (decided || platform::SceneManager::ActiveSceneName() != kGameScene) return true;
+        script.PlayUntil(t);
+        if (settings.realtime)
+            std::this_thread::sleep_until(wall_start + std::chrono::duration<double>(t + step));
+        return false;
+    });
+    platform::Prefs::Save();
+
+    const char* outcome = recorder.outcome() == EventRecorder::Outcome::Win    ? "win"
+                          : recorder.outcome() == EventRecorder::Outcome::Lose ? "lose"
+                                                                               : "none";
+    const double end = EventRecorder::Hundredths(t);
+    Json summary = {{"t", end},
+                    {"event", "summary"},
+                    {"outcome", outcome},
+                    {"gold", StaticData::gold},
+                    {"time", end},
+                    {"max_kmh", EventRecorder::Hundredths(recorder.max_kmh())},
+                    {"stops", recorder.stops()},
+                    {"passengers", recorder.passengers()},
+                    {"prefs", StoredProgress()}};
+    sink(summary);
+    return summary;
+}

@@ -1,0 +1,84 @@
+#include "sim/SimCommand.h"
+
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "sim/Scenario.h"
+#include "sim/ScenarioError.h"
+#include "sim/ScenarioRunner.h"
+
+namespace {
+
+struct Arguments {
+    std::string scenario;
+    ScenarioRunner::Settings settings;
+};
+
+std::optional<uint32_t> Seed(const std::string& text) {
+    uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
+// Throws ScenarioError for anything it does not understand.
+Arguments Parse(const std::vector<std::string>& args) {
+    Arguments parsed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--realtime") {
+            parsed.settings.realtime = true;
+            continue;
+        }
+        if (flag != "--scenario" && flag != "--seed" && flag != "--data-dir")
+            throw ScenarioError("unknown argument \"" + flag + "\"");
+        if (i + 1 == args.size()) throw ScenarioError(flag + " needs a value");
+        const std::string& value = args[++i];
+        if (flag == "--scenario") {
+            parsed.scenario = value;
+        } else if (flag == "--data-dir") {
+            parsed.settings.data_dir = value;
+        } else {
+            parsed.settings.seed = Seed(value);
+            if (!parsed.settings.seed)
+                throw ScenarioError("--seed needs a whole number from 0 to 4294967295");
+        }
+    }
+    if (parsed.scenario.empty())
+        throw ScenarioError("usage: metro-sim --scenario FILE|- [--seed N] [--realtime] [--data-dir DIR]");
+    return parsed;
+}
+
+std::string ReadScenario(const std::string& name, std::istream& in) {
+    if (name == "-") return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream file(name, std::ios::binary);
+    if (!file) throw ScenarioError("cannot read scenario file " + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+    try {
+        const Arguments arguments = Parse(args);
+        const Scenario scenario = Scenario::Parse(ReadScenario(arguments.scenario, in));
+        ScenarioRunner::Run(scenario, arguments.settings, [&out](const ScenarioRunner::Json& line) {
+            out << line.dump() << '\n' << std::flush;
+        });
+        return kSimulated;
+    } catch (const ScenarioError& e) {
+        err << "metro-sim: " << e.what() << '\n';
+        return kBadInput;
+    } catch (const std::exception& e) {
+        err << "metro-sim: internal error: " << e.what() << '\n';
+        return kInternalError;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// metro-sim's command line: --scenario FILE (or - for standard input), --seed N, --realtime,
+// --data-dir DIR. The event lines go to `out`, one JSON object each.
+class SimCommand {
+public:
+    static constexpr int kSimulated = 0;
+    static constexpr int kInternalError = 1;
+    static constexpr int kBadInput = 2;
+
+    // kSimulated whatever the run's outcome; kBadInput with one line on `err` for a bad command line or
+    // scenario; kInternalError when the game could not be run.
+    static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
+};

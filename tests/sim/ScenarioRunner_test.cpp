@@ -1,0 +1,89 @@
+#include "sim/ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "sim/ScenarioError.h"
+#include "sim/SimRun.h"
+
+namespace {
+
+using Json = SimRun::Json;
+
+struct ProgressCase {
+    const char* name;
+    const char* scenario;
+    const char* outcome;
+    int gold;
+    // A progress entry the outcome changes (or leaves alone), and its stored value afterwards.
+    const char* entry;
+    int stored;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.scenario;
+}
+
+class RunEnd : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(RunEnd, SavesTheProgressTheSummaryShows) {
+    const SimRun run = SimRun::Of(GetParam().scenario);
+    const Json& summary = run.summary();
+
+    EXPECT_EQ(summary["outcome"], GetParam().outcome);
+    EXPECT_EQ(summary["gold"], GetParam().gold);
+    EXPECT_EQ(summary["prefs"]["gold"], GetParam().gold);
+    EXPECT_EQ(summary["prefs"][GetParam().entry], GetParam().stored);
+    EXPECT_EQ(summary["prefs"], ScenarioRunner::StoredProgress()) << "the summary shows the store as it is";
+    EXPECT_EQ(summary["prefs"]["Train0"], "0,0,0,True");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RunEnd,
+    ::testing::Values(
+        ProgressCase{"FirstWinOpensTheNextMission", R"({"line": 1, "mission": 1})", "win", 40, "usLevel", 2},
+        ProgressCase{"WinPaysOnTopOfTheSavedCoins",
+                     R"({"line": 2, "mission": 4, "prefs": {"gold": 100, "gerLevel": 4}})", "win", 270,
+                     "gerLevel", 5},
+        ProgressCase{"WinningMissionElevenOpensTheNextLine",
+                     R"({"line": 3, "mission": 11, "prefs": {"gold": 0, "ukLevel": 11, "line": 3}})", "win",
+                     250, "line", 4},
+        ProgressCase{"LossKeepsCoinsAndCounters",
+                     R"({"line": 1, "mission": 1, "prefs": {"gold": 70}, "bot": {"stop_at": "none"}})",
+                     "lose", 70, "usLevel", 1}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
+
+TEST(ScenarioRunner, StopsAtStopAfterWhenTheRunHasNoOutcome) {
+    const SimRun run = SimRun::Of(R"({"driver": "none", "stop_after": 3})");
+
+    EXPECT_EQ(run.summary()["outcome"], "none");
+    EXPECT_EQ(run.summary()["time"], 3.0);
+    EXPECT_EQ(run.summary()["max_kmh"], 0.0);
+    ASSERT_FALSE(run.Events("run_started").empty());
+    const Json started = run.Events("run_started").front();
+    EXPECT_EQ(started["start"], "Kuntsevskaya");
+    EXPECT_EQ(started["finish"], "Pionerskaya");
+    EXPECT_EQ(started["revers"], false);
+}
+
+TEST(ScenarioRunner, ScriptDrivesThroughTheWidgetsAndARestartStartsANewRun) {
+    const SimRun run =
+        SimRun::Of(R"({"line": 1, "mission": 1, "driver": "script", "stop_after": 20, "script": [
+        {"t": 0, "action": "close_briefing"}, {"t": 0.5, "action": "throttle", "value": 1},
+        {"t": 6, "action": "throttle", "value": 0}, {"t": 6, "action": "brake", "value": 1},
+        {"t": 8, "action": "pause"}, {"t": 9, "action": "restart"}]})");
+
+    ASSERT_EQ(run.Events("run_started").size(), 2u);
+    EXPECT_EQ(run.Events("left_station").size(), 0u) << "six seconds of throttle do not leave the platform";
+    EXPECT_GT(run.summary()["max_kmh"].get<double>(), 10.0);
+    EXPECT_EQ(run.summary()["outcome"], "none");
+}
+
+TEST(ScenarioRunner, RefusesContentTheGameDoesNotHave) {
+    for (const char* scenario : {R"({"line": 4, "mission": 0})", R"({"line": 4, "mission": 1})"})
+        EXPECT_THROW(SimRun::Of(scenario), ScenarioError) << scenario;
+}
+
+}  // namespace
