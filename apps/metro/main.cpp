@@ -5,6 +5,8 @@
 
 #include "AppOptions.h"
 #include "content/scenes/Scenes.h"
+#include "progress/StaticData.h"
+#include "sim/DriverBot.h"
 #include "ShowcaseScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -29,6 +31,38 @@ std::string FirstScene(const AppOptions& options) {
     return ShowcaseScene::kName;
 }
 
+// The newest mission the player has opened on a line (its progress counter).
+int NewestMission(int line) {
+    switch (line) {
+        case 1: return StaticData::LastUsLevel;
+        case 2: return StaticData::LastUkLevel;
+        case 3: return StaticData::LastJapLevel;
+        default: return 0;
+    }
+}
+
+// There is no menu scene yet: a run opens on the newest mission of line 1, or on the demo's choice,
+// with the driver bot at the controls.
+bool ChooseRun(platform::World& world, const AppOptions& options) {
+    StaticData::Init();
+    if (options.demo) {
+        if (options.demo->line > 3) {
+            std::fprintf(stderr, "metro: --demo: there are lines 1 to 3\n");
+            return false;
+        }
+        StaticData::CurrentLine = options.demo->line;
+        StaticData::CurrentLevel = options.demo->mission;
+        platform::GameObject* bot = world.CreateObject("DriverBot");
+        platform::DontDestroyOnLoad(bot);
+        bot->AddComponent<DriverBot>();
+    } else {
+        StaticData::CurrentLine = 1;
+        StaticData::CurrentLevel = NewestMission(StaticData::CurrentLine);
+    }
+    StaticData::SetMissions();
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,10 +82,7 @@ int main(int argc, char** argv) {
     platform::World world;
     RegisterScenes();
     ShowcaseScene::Register();
-    if (options.demo)
-        platform::Log::Warning("--demo " + std::to_string(options.demo->line) + ":" +
-                               std::to_string(options.demo->mission) +
-                               ": the driver bot is not in this build yet; the game starts without it");
+    if (!ChooseRun(world, options)) return 2;
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
 
     platform::WindowApp app(options.app);
