@@ -64,8 +64,8 @@ GameObject* Lamp(const std::string& name, Light::Type type, const Color& color, 
 
 void BuildWorld() {
     RenderSettings& settings = RenderSettings::Current();
-    settings.skybox = MakeMaterial("Sky", Color::white());
-    settings.skybox->SetColor("_Tint", Color(0.42f, 0.6f, 0.85f));
+    settings.skybox = MakeMaterial("Sky", Color(0.42f, 0.6f, 0.85f));
+    settings.skybox->SetColor("_Tint", Color(0.5f, 0.5f, 0.5f));
     settings.ambientLight = Color(0.34f, 0.37f, 0.44f);
     settings.fog = true;
     settings.fogColor = Color(0.62f, 0.7f, 0.8f);

@@ -18,9 +18,12 @@ Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-// The colour a sky material shows: its "_Tint" when it has one, else its main colour.
+// The colour a sky material shows: its main colour scaled by its "_Tint", where a tint of 0.5 grey
+// leaves the colour as it is (so a tint can brighten or darken a sky both ways).
 Color SkyTint(const Material& sky) {
-    return sky.HasProperty("_Tint") ? sky.GetColor("_Tint") : sky.color;
+    if (!sky.HasProperty("_Tint")) return sky.color;
+    const Color t = sky.GetColor("_Tint");
+    return {sky.color.r * t.r * 2.0f, sky.color.g * t.g * 2.0f, sky.color.b * t.b * 2.0f, sky.color.a};
 }
 
 }  // namespace
@@ -46,9 +49,12 @@ void Renderer::Render(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const RenderRegistry& registry = world.Service<RenderRegistry>();
-    cameras_ = registry.All<Camera>();
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Inserting each camera after its equals keeps the registry's order among equal depths without
+    // std::stable_sort, which allocates a scratch buffer every call.
+    cameras_.clear();
+    const auto before = [](float depth, const Camera* camera) { return depth < camera->depth; };
+    for (Camera* camera : registry.All<Camera>())
+        cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), camera->depth, before), camera);
     for (const Camera* camera : cameras_) RenderCamera(world, *camera, width, height);
 
     ui_.Build(world, width, height);
