@@ -5,8 +5,4 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 metro_install_deps
 metro_build
-if [ -x build/release/metro ]; then
-  exec build/release/metro "$@"
-fi
-# No window yet: run the headless simulator instead.
-exec build/release/metro-sim "$@"
+exec build/release/metro "$@"
