@@ -28,16 +28,18 @@ bool Demo(std::string_view text, AppOptions::Demo& demo) {
 
 const char* AppOptions::Usage() {
     return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
-           "             [--screenshot FILE --after SECONDS] [--mute] [--scene NAME]\n";
+           "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
+           "             [--mute] [--scene NAME]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
     bool after_given = false;
+    bool skip_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const bool takes_value = flag == "--data-dir" || flag == "--seed" || flag == "--size" ||
                                  flag == "--demo" || flag == "--screenshot" || flag == "--after" ||
-                                 flag == "--scene";
+                                 flag == "--scene" || flag == "--bench" || flag == "--bench-skip";
         if (takes_value && i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
             return false;
@@ -63,6 +65,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         } else if (flag == "--after") {
             ok = Number(value, out.app.screenshot_after) && out.app.screenshot_after >= 0.0;
             after_given = true;
+        } else if (flag == "--bench") {
+            ok = Number(value, out.app.bench) && out.app.bench > 0.0;
+        } else if (flag == "--bench-skip") {
+            ok = Number(value, out.app.bench_skip) && out.app.bench_skip >= 0.0;
+            skip_given = true;
         } else if (flag == "--mute") {
             out.app.mute = true;
         } else if (flag == "--scene") {
@@ -78,6 +85,14 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
     }
     if (after_given && out.app.screenshot.empty()) {
         error = "--after goes with --screenshot";
+        return false;
+    }
+    if (skip_given && out.app.bench <= 0.0) {
+        error = "--bench-skip goes with --bench";
+        return false;
+    }
+    if (out.app.bench > 0.0 && !out.app.screenshot.empty()) {
+        error = "--bench and --screenshot are different runs";
         return false;
     }
     return true;

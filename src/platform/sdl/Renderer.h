@@ -24,12 +24,22 @@ class World;
 // changes the scene. GPU copies of meshes and the font live here between frames.
 class Renderer {
 public:
+    // CPU time of the frame's passes, summed over frames until ResetTimes; the window benchmark
+    // reads it. Waits on the GPU (glFinish, buffer swaps) happen outside and are not in it.
+    struct Times {
+        double traverse_cull = 0.0;  // seconds: camera order, views, light picking, collecting meshes,
+                                     // labels and the interface
+        double submit = 0.0;         // seconds: clears, every pass's draw calls, uploads, evictions
+    };
+
     Renderer() : layout_(fonts_), ui_(layout_), world_text_(layout_) {}
 
     // Needs the GL context current. False, after error lines, when a shader does not build; a
     // missing font only costs the text.
     bool Init();
     void Render(World& world, int width, int height);
+    const Times& times() const { return times_; }
+    void ResetTimes() { times_ = {}; }
 
 private:
     void RenderCamera(World& world, const Camera& camera, int width, int height);
@@ -46,6 +56,7 @@ private:
     ViewState view_;
     std::vector<Camera*> cameras_;
     uint64_t frame_ = 0;
+    Times times_;
 };
 
 }  // namespace platform

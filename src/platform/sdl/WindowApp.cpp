@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -11,11 +14,33 @@
 #include "platform/core/World.h"
 #include "platform/sdl/Screenshot.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
+
 namespace platform {
 
 namespace {
 // A longer stall (a debugger, a dragged window) is not let loose on the game as one huge step.
 constexpr double kMaxFrameSeconds = 0.25;
+// A benchmark draws this much of its skipped time, so meshes are on the GPU and the pass buffers have
+// grown before the first counted frame; the rest of the skip only steps the game.
+constexpr double kBenchWarmUp = 1.0;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Peak resident memory of the process in MB; 0 where the system does not tell.
+double PeakRssMb() {
+#if defined(__linux__)
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) return static_cast<double>(usage.ru_maxrss) / 1024.0;
+#endif
+    return 0.0;
+}
 }  // namespace
 
 void WindowApp::SetAudio(std::unique_ptr<AudioOutput> audio) {
@@ -25,9 +50,11 @@ void WindowApp::SetAudio(std::unique_ptr<AudioOutput> audio) {
 
 int WindowApp::Run(World& world) {
     const bool screenshot = !options_.screenshot.empty();
+    const bool bench = options_.bench > 0.0;
     Window::Options window = options_.window;
     window.hidden = screenshot;
-    if (screenshot) window.vsync = false;
+    // A benchmark measures how fast frames can be made, not the display's refresh.
+    if (screenshot || bench) window.vsync = false;
     if (!window_.Open(window)) return kNoWindow;
     input_ = std::make_unique<InputBridge>();
     if (!renderer_.Init()) return kFailed;
@@ -40,25 +67,68 @@ int WindowApp::Run(World& world) {
             return kFailed;
     }
     Screen::SetDpi(window_.dpi());
+    if (bench)
+        bench_.frame_seconds.reserve(
+            static_cast<size_t>(std::ceil(options_.bench / world.time().fixed_delta_time)) + 2);
 
     // Made once: the frame loop takes them by reference every frame.
     const FrameHooks hooks{[this, &world] { Input(world); }, [this, &world] { Render(world); }};
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Counted in frames of one physics step: summing float steps would drift off the boundaries.
+    const double step = world.time().fixed_delta_time;
+    const long skip_frames = std::lround(options_.bench_skip / step);
+    const long bench_frames = std::max(std::lround(options_.bench / step), 1L);
+    long frame = 0;
     while (!closing_ && !shot_done_ && !Application::quitRequested()) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticks_per_second;
         last = now;
         const double seconds =
-            screenshot ? world.time().fixed_delta_time : std::clamp(elapsed, 0.0, kMaxFrameSeconds);
+            screenshot || bench ? world.time().fixed_delta_time : std::clamp(elapsed, 0.0, kMaxFrameSeconds);
+        const Clock::time_point start = Clock::now();
+        const Renderer::Times render_before = renderer_.times();
+        render_seconds_ = 0.0;
         Loop::Frame(world, seconds, hooks);
+        const Clock::time_point logic_end = Clock::now();
         if (screenshot) continue;
         window_.Swap();
         // Nothing throttles a minimised window's frames (no vsync while hidden).
         if (minimized_) SDL_Delay(16);
+        if (!bench) continue;
+        if (++frame <= skip_frames) continue;
+        bench_.frame_seconds.push_back(Seconds(Clock::now() - start));
+        bench_.logic += Seconds(logic_end - start) - render_seconds_;
+        bench_.render.traverse_cull += renderer_.times().traverse_cull - render_before.traverse_cull;
+        bench_.render.submit += renderer_.times().submit - render_before.submit;
+        if (frame >= skip_frames + bench_frames) break;
     }
+    if (bench) PrintBench();
     world.RunApplicationQuit();
     return result_;
+}
+
+void WindowApp::PrintBench() const {
+    std::vector<double> frames = bench_.frame_seconds;
+    const size_t n = frames.size();
+    double total = 0.0;
+    for (double f : frames) total += f;
+    double p95 = 0.0;
+    if (n > 0) {
+        // The nearest-rank 95th percentile: 95 % of the frames took this long or less.
+        const size_t rank = static_cast<size_t>(std::ceil(0.95 * static_cast<double>(n))) - 1;
+        std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(rank), frames.end());
+        p95 = frames[rank];
+    }
+    const double per_frame_ms = n > 0 ? 1000.0 / static_cast<double>(n) : 0.0;
+    std::printf(
+        "{\"frames\":%zu,\"fps\":%.2f,\"frame_ms\":{\"mean\":%.3f,\"p95\":%.3f},"
+        "\"render_cpu_ms\":{\"traverse_cull\":%.3f,\"submit\":%.3f},\"logic_ms\":%.3f,"
+        "\"peak_rss_mb\":%.1f}\n",
+        n, total > 0.0 ? static_cast<double>(n) / total : 0.0, total * per_frame_ms, p95 * 1000.0,
+        bench_.render.traverse_cull * per_frame_ms, bench_.render.submit * per_frame_ms,
+        bench_.logic * per_frame_ms, PeakRssMb());
+    std::fflush(stdout);
 }
 
 void WindowApp::Input(World& world) {
@@ -112,9 +182,16 @@ void WindowApp::Render(World& world) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         shot_done_ = true;
     } else {
+        const double time = world.time().unscaled_time;
+        if (options_.bench > 0.0 && time + 1e-9 < options_.bench_skip - kBenchWarmUp) {
+            if (audio_) audio_->Mirror(world);
+            return;
+        }
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
+        const Clock::time_point start = Clock::now();
         if (w > 0 && h > 0) renderer_.Render(world, w, h);
+        render_seconds_ = Seconds(Clock::now() - start);
     }
     if (audio_) audio_->Mirror(world);
 }

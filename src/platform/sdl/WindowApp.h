@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/InputBridge.h"
@@ -17,7 +18,8 @@ class World;
 // input step (SDL events to InputState and EventSystem, Screen kept to the drawable size) and its
 // render step (the world's cameras and canvases, then the audio mirror). Real time drives the
 // frames while playing; a screenshot run instead steps one physics step per frame, draws nothing
-// until its time has come, then draws one frame off-screen, saves it and ends.
+// until its time has come, then draws one frame off-screen, saves it and ends. A benchmark run steps
+// the same way but draws every frame into the window, then prints its timings as one JSON line.
 class WindowApp {
 public:
     struct Options {
@@ -25,6 +27,8 @@ public:
         std::filesystem::path screenshot;  // empty: play
         double screenshot_after = 0.0;     // seconds of the frame clock (simulated, pauses included)
         bool mute = false;
+        double bench = 0.0;       // seconds of game time measured; 0: no benchmark
+        double bench_skip = 0.0;  // seconds run before the measured ones (and not counted)
     };
 
     // Exit codes besides 0.
@@ -42,6 +46,7 @@ private:
     void Render(World& world);
     void HandleWindowEvent(World& world, const SDL_Event& event);
     void ApplySleepSetting();
+    void PrintBench() const;
 
     Options options_;
     Window window_;
@@ -54,6 +59,15 @@ private:
     bool shot_done_ = false;
     int result_ = 0;
     std::optional<int> sleep_setting_;  // the screen-saver setting last applied
+
+    // What a benchmark run has counted so far.
+    struct Bench {
+        std::vector<double> frame_seconds;  // whole frames: game logic, drawing and the swap
+        double logic = 0.0;                 // Loop::Frame without the renderer's time
+        Renderer::Times render;
+    };
+    Bench bench_;
+    double render_seconds_ = 0.0;  // the renderer's wall time in the current frame
 };
 
 }  // namespace platform

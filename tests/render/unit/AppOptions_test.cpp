@@ -51,6 +51,20 @@ TEST(AppOptionsParse, DefaultsWithoutFlags) {
     EXPECT_EQ(free_ride.demo->mission, 0) << "a line alone is a free ride";
 }
 
+TEST(AppOptionsParse, ReadsBenchmarkRun) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--demo", "2:1", "--bench", "10", "--bench-skip", "20.5"}, o, error)) << error;
+    EXPECT_DOUBLE_EQ(o.app.bench, 10.0);
+    EXPECT_DOUBLE_EQ(o.app.bench_skip, 20.5);
+    AppOptions plain;
+    ASSERT_TRUE(Parse({"--bench", "3"}, plain, error)) << error;
+    EXPECT_DOUBLE_EQ(plain.app.bench_skip, 0.0) << "without a skip every frame counts";
+    AppOptions none;
+    ASSERT_TRUE(Parse({}, none, error));
+    EXPECT_DOUBLE_EQ(none.app.bench, 0.0);
+}
+
 TEST(AppOptionsParse, RefusesBadInput) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--size", "1280"},
@@ -62,6 +76,11 @@ TEST(AppOptionsParse, RefusesBadInput) {
                                                {"--demo", "2:x"},
                                                {"--after", "-1", "--screenshot", "a.png"},
                                                {"--after", "2"},
+                                               {"--bench", "0"},
+                                               {"--bench", "fast"},
+                                               {"--bench", "5", "--bench-skip", "-1"},
+                                               {"--bench-skip", "20"},
+                                               {"--bench", "5", "--screenshot", "a.png"},
                                                {"--wat"}}) {
         AppOptions o;
         std::string error;
