@@ -2,7 +2,9 @@
 // end to the other and back without a jump between way-points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "network/SubwayData.h"
 #include "network/SubwayDataParser.h"
 #include "network/SubwayGenerator.h"
+#include "network/Station.h"
 #include "network/SubwayNode.h"
 #include "network/tools/LineAuthor.h"
 #include "platform/core/GameObject.h"
@@ -52,9 +55,11 @@ const std::vector<Recipe>& Recipes() {
     return recipes;
 }
 
-// Consecutive way-points are a step of the probe apart; across a join the gap is at most the probe's
-// start inset plus the part of a step left at the end of the rail.
-constexpr float kMaxJump = 3.0f;
+// Consecutive way-points are a step of the probe (2.5 units) apart; across a join the gap is at most
+// the probe's start inset (0.5) plus the part of a step left at the end of the rail.
+constexpr float kMaxJump = 3.5f;
+// A run that starts at a platform puts the train on the first way-point this close to the stop sign.
+constexpr float kStartSearchRadius = 5.0f;
 
 // The world points a train passes from child 1 in the direct direction: to the far end, round its
 // loop, back along the whole line, round the first loop and up to child 1 again. As the driving
@@ -128,6 +133,30 @@ TEST_F(StoredLinesTest, EveryLineLoadsWholeWithItsStationsAndDrivesRoundWithoutA
         }
         EXPECT_LT(worst, kMaxJump) << "between way-points " << at - 1 << " and " << at
                                    << " of the round trip";
+    }
+}
+
+TEST_F(StoredLinesTest, EveryStopSignLiesNearAWayPointOfItsTrack) {
+    for (size_t k = 0; k < Recipes().size(); ++k) {
+        SCOPED_TRACE("line " + Recipes()[k].name);
+        generator->Load(static_cast<int>(k) + 1);
+        size_t stations = 0;
+        for (int i = 0; i < root->childCount(); ++i) {
+            const Transform& child = *root->GetChild(i);
+            const Station* station = child.gameObject()->GetComponent<Station>();
+            if (!station) continue;
+            ++stations;
+            const SubwayNode& node = *child.gameObject()->GetComponent<SubwayNode>();
+            for (bool direct : {true, false}) {
+                const Vector3 sign = station->GetStopSign(direct)->transform()->position();
+                float nearest = std::numeric_limits<float>::infinity();
+                for (const Vector3& p : direct ? node.WayPointDirect() : node.WayPointRevers())
+                    nearest = std::min(nearest, Math::Distance(child.TransformPoint(p), sign));
+                EXPECT_LT(nearest, kStartSearchRadius)
+                    << station->name << (direct ? ", direct track" : ", reverse track");
+            }
+        }
+        EXPECT_EQ(stations, Recipes()[k].stations.size());
     }
 }
 

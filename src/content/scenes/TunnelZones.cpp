@@ -31,8 +31,8 @@ constexpr float kInnerHalfWidth = 5.0f;
 constexpr float kInnerHeight = 5.6f;
 constexpr float kWall = 0.6f;
 constexpr float kFoot = -0.5f;
-// Way-points lie a unit apart; the roof follows the gradient in steps of this many.
-constexpr size_t kCoverStep = 10;
+// Way-points lie 2.5 units apart; the roof follows the gradient in steps of this many, every 10 units.
+constexpr size_t kCoverStep = 4;
 constexpr platform::Color kConcrete{0.5f, 0.5f, 0.48f};
 
 struct Extent {

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The controller carries a train at most to the next way-point in a physics step, and the fastest
+// upgraded train covers 155 km/h = 103.3 units/s x 0.02 s = 2.07 units in one, so the points must lie
+// farther apart than that or the train moves slower than its speedometer reads.
+constexpr float kStepDistance = 2.5f;
+
 // Station zones and signal triggers lie across the track; the probe must meet the rails only.
 class RailsOnly {
 public:
@@ -45,6 +50,7 @@ std::vector<RailBaker::Baked> RailBaker::Bake(const std::string& set,
                                      " has no DirectWpStart marker");
         auto* driver = platform::GameObject::Create("AutoGenerateWp")->AddComponent<AutoGenerateWp>();
         auto* probe = platform::GameObject::Create("Locator", driver->transform())->AddComponent<Locator>();
+        probe->step_distance = kStepDistance;
         probe->auto_find_colider = true;
         driver->locator = probe;
         driver->dir_wp_start = {direct};

@@ -48,13 +48,17 @@ TEST_F(RailBakerTest, StoresBothTracksOfEveryTemplateAndKeepsTheirNotes) {
 
     ASSERT_EQ(baked.size(), 2u);
     EXPECT_EQ(baked[1].template_name, "B");
-    EXPECT_EQ(baked[1].direct_points, 10u);
-    EXPECT_EQ(baked[1].revers_points, 10u);
+    // The probe steps 2.5 units from 0.5 in: at 0.5, 3, 5.5 and 8 along the 10-unit piece.
+    EXPECT_EQ(baked[1].direct_points, 4u);
+    EXPECT_EQ(baked[1].revers_points, 4u);
     for (const SegmentTemplateRef& source : {a, b}) {
         const std::shared_ptr<RailData> stored = RailData::Load("7", source->name(), scratch.Path());
         EXPECT_EQ(*stored, *source->data);
         EXPECT_EQ(stored->log, "some_train_enable");
-        ASSERT_EQ(stored->ReversWayPoints.size(), 10u);
+        ASSERT_EQ(stored->ReversWayPoints.size(), 4u);
+        ASSERT_EQ(stored->DirectWayPoints.size(), 4u);
+        EXPECT_NEAR(stored->DirectWayPoints.back().z, 8.0f, 1e-3f);
+        EXPECT_NEAR(stored->ReversWayPoints.back().z, 2.0f, 1e-3f);
         EXPECT_NEAR(stored->DirectWayPoints.front().x, -2.0f, 1e-4f);
         EXPECT_NEAR(stored->ReversWayPoints.front().x, 2.0f, 1e-4f);
         EXPECT_NEAR(stored->ReversWayPoints.front().z, 9.5f, 1e-3f);
