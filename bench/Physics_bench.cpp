@@ -48,7 +48,8 @@ struct Scene {
     }
 };
 
-// As game code calls it: each ray first checks the 2 000 colliders for moves (autoSyncTransforms).
+// As game code calls it: each ray first brings the 2 000 colliders up to date (autoSyncTransforms).
+// Nothing moves between the rays, so only the colliders' own fields are checked.
 void BM_Raycast1000_AutoSync(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) benchmark::DoNotOptimize(scene.CastAll());
@@ -69,13 +70,29 @@ void BM_Raycast1000_SyncOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast1000_SyncOnce)->Unit(benchmark::kMicrosecond);
 
-// What each auto-synced query pays first: checking 2 000 colliders for moves (none moved).
+// What each auto-synced query pays first when no transform has changed since the last one: the
+// colliders' own fields are compared, their transform chains are not walked.
 void BM_SyncTransforms2000Static(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) Physics::SyncTransforms();
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 BENCHMARK(BM_SyncTransforms2000Static)->Unit(benchmark::kMicrosecond);
+
+// The same after one transform somewhere has moved (the train, every frame): every chain is walked
+// for moves, and the one collider that moved goes back to Bullet.
+void BM_SyncTransforms2000OneMoved(benchmark::State& state) {
+    Scene scene;
+    Transform* piece = scene.world.RootObjects().front()->transform()->GetChild(0);
+    float lift = 0.0f;
+    for (auto _ : state) {
+        lift = 0.25f - lift;
+        piece->SetLocalPosition({0.0f, lift, 0.0f});
+        Physics::SyncTransforms();
+    }
+    state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+BENCHMARK(BM_SyncTransforms2000OneMoved)->Unit(benchmark::kMicrosecond);
 
 // The per-step cost with nothing moving: sync checks plus (no) trigger work.
 void BM_PhysicsStep2000Static(benchmark::State& state) {

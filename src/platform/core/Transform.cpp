@@ -25,7 +25,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Assign(local_position_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -33,7 +33,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    local_rotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    Assign(local_rotation_,
+           parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -50,7 +51,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     Vector3 p = local_position_ + local_rotation_ * (local_scale_ * local);
@@ -75,7 +78,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& euler_degrees, Space space) {
     Quaternion q = Math::Euler(euler_degrees);
     if (space == Space::Self)
-        local_rotation_ = glm::normalize(local_rotation_ * q);
+        Assign(local_rotation_, glm::normalize(local_rotation_ * q));
     else
         SetRotation(q * rotation());
 }
@@ -114,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     Vector3 world_pos = position();
     Quaternion world_rot = rotation();
     Vector3 world_scale = lossyScale();
+    ++change_count_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -122,7 +126,8 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
         SetRotation(world_rot);
         Vector3 ps = parent_ ? parent_->lossyScale() : vec3::one;
         auto safe_div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y), safe_div(world_scale.z, ps.z)};
+        local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y),
+                        safe_div(world_scale.z, ps.z)};
     }
     gameObject()->PropagateActive();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +15,18 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return local_position_; }
-    void SetLocalPosition(const Vector3& p) { local_position_ = p; }
+    void SetLocalPosition(const Vector3& p) { Assign(local_position_, p); }
     Quaternion localRotation() const { return local_rotation_; }
-    void SetLocalRotation(const Quaternion& q) { local_rotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) { Assign(local_rotation_, glm::normalize(q)); }
     Vector3 localScale() const { return local_scale_; }
-    void SetLocalScale(const Vector3& s) { local_scale_ = s; }
+    void SetLocalScale(const Vector3& s) { Assign(local_scale_, s); }
     Vector3 localEulerAngles() const { return Math::EulerAngles(local_rotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { local_rotation_ = Math::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { Assign(local_rotation_, Math::Euler(e)); }
+
+    // Goes up whenever any transform, in any world, gets a new local position, rotation or scale or
+    // a new parent. Whoever caches world poses keeps the value it last saw: while it is unchanged,
+    // nothing anywhere has moved and the cache needs no checking.
+    static uint64_t changeCount() { return change_count_; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -41,9 +47,7 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-    Vector3 InverseTransformDirection(const Vector3& world) const {
-        return glm::inverse(rotation()) * world;
-    }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
     Vector3 TransformVector(const Vector3& local) const;
 
     // Moves along the object's own axes (Space::Self; not scaled) or the world axes.
@@ -73,6 +77,16 @@ public:
 
 private:
     friend class World;
+    // Stores a local value, counting it as a change only when it differs: scripts that set the same
+    // place every frame leave the count alone. Equal values (0 and -0) are stored all the same, so a
+    // read gives back exactly what was set.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field != value) ++change_count_;
+        field = value;
+    }
+
+    static inline uint64_t change_count_ = 0;
     Vector3 local_position_{0.0f};
     Quaternion local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 local_scale_{1.0f};

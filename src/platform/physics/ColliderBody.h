@@ -16,23 +16,24 @@ class TriangleMeshShape;
 struct ColliderBody {
     enum class Kind { None, Box, Mesh };
 
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;  // null while there is nothing to collide with
+    // What a sync compares for every collider comes first, within one cache line; the Bullet side
+    // below is touched only for colliders that changed.
     Kind kind = Kind::None;
     bool built = false;     // BuildShape has run for the current inputs
     bool in_world = false;  // object is in the Bullet world
     Vector3 world_scale{1.0f};
-
-    // BoxCollider: the fields it was built from, and half extents in world units.
+    // BoxCollider: the fields it was built from.
     Vector3 box_center{0.0f};
     Vector3 box_size{0.0f};
-    btVector3 half_extents{0, 0, 0};
-
     // MeshCollider: the mesh it was built from (kept alive so its address cannot be reused while we
-    // compare against it) and the triangles Bullet tests.
-    std::shared_ptr<const Mesh> mesh;
+    // compare against it).
     uint32_t mesh_version = 0;
-    std::shared_ptr<TriangleMeshShape> triangles;
+    std::shared_ptr<const Mesh> mesh;
+
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;       // null while there is nothing to collide with
+    btVector3 half_extents{0, 0, 0};               // BoxCollider: half extents in world units
+    std::shared_ptr<TriangleMeshShape> triangles;  // MeshCollider: the triangles Bullet tests
 };
 
 inline btVector3 ToBullet(const Vector3& v) {

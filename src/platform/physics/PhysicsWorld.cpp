@@ -284,6 +284,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry.body = &BodyOf(collider);
     entry.own = collider.transform();
     entries_.push_back(std::move(entry));
+    chains_checked_ = false;
 }
 
 void PhysicsWorld::Remove(Collider& collider, bool report_exits) {
@@ -311,20 +312,25 @@ void PhysicsWorld::Remove(Collider& collider, bool report_exits) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // The check is bound by memory latency, not arithmetic: fetch colliders and transforms ahead
-    // (both lines: their fields straddle the first two).
+    const uint64_t changes = Transform::changeCount();
+    const bool check_moves = !chains_checked_ || changes != chains_checked_at_;
+    // The check is bound by memory latency, not arithmetic: fetch what it reads ahead. A collider's
+    // own fields straddle its first two lines; a body's inputs lead it.
     constexpr size_t kAhead = 8;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const Entry& later = entries_[i + kAhead];
-            const char* own = reinterpret_cast<const char*>(later.own);
             const char* collider = reinterpret_cast<const char*>(later.collider);
-            __builtin_prefetch(own);
             __builtin_prefetch(collider);
+            __builtin_prefetch(collider + 64);
+            __builtin_prefetch(later.body);
+            if (check_moves) __builtin_prefetch(later.own);
         }
-        Sync(entries_[i]);
+        Sync(entries_[i], check_moves);
     }
+    chains_checked_ = true;
+    chains_checked_at_ = changes;
 }
 
 // "Changed since last time" is a question about bits: XOR-ing them is cheaper than comparing float
@@ -368,12 +374,12 @@ void PhysicsWorld::Entry::RecordChain() {
     }
 }
 
-void PhysicsWorld::Sync(Entry& entry) {
+void PhysicsWorld::Sync(Entry& entry, bool check_moves) {
     Collider& collider = *entry.collider;
     ColliderBody& body = *entry.body;
     const Transform* own = entry.own;
 
-    const bool moved = entry.Moved();
+    const bool moved = check_moves && entry.Moved();
     const bool reshape = !body.built || collider.ShapeChanged(body);
     if (!moved && !reshape) return;
     if (moved) entry.RecordChain();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -44,7 +45,9 @@ public:
 
     // Brings every registered collider up to date. The cost is one walk up each collider's
     // transform chain comparing local values (some 20 ns a collider; bench/Physics_bench.cpp), and
-    // only colliders that changed are handed to Bullet.
+    // only colliders that changed are handed to Bullet. While Transform::changeCount() stands where
+    // the last sync left it and no collider has joined since, nothing can have moved: the walks are
+    // skipped and only the colliders' own fields are compared.
     void SyncTransforms();
     // Queries on the state of the last sync (Physics syncs first); see Physics::Raycast.
     bool Raycast(const Vector3& origin, const Vector3& direction, float max_distance, RaycastHit& hit,
@@ -105,7 +108,8 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider, bool report_exits);
-    void Sync(Entry& entry);
+    // check_moves false: the chains are known to be as last recorded.
+    void Sync(Entry& entry, bool check_moves);
     void RunRay(RayQuery& query);
     void UpdateTriggers();
     void NotifyPair(const TriggerPair& pair, bool enter);
@@ -117,6 +121,10 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btCollisionWorld> collision_world_;
     std::vector<Entry> entries_;
+    // Whether every entry's chain was recorded or checked at Transform::changeCount() ==
+    // chains_checked_at_; a joining collider clears it, since its chain has never been read.
+    bool chains_checked_ = false;
+    uint64_t chains_checked_at_ = 0;
     std::vector<TriggerPair> pairs_;
     std::unordered_map<const Mesh*, std::weak_ptr<TriangleMeshShape>> mesh_shapes_;
     size_t mesh_shapes_swept_at_ = 0;

@@ -10,12 +10,13 @@ class Light;
 class MeshRenderer;
 class TextMesh;
 class RainEffect;
+class Canvas;
 template <class Self>
 class RenderComponent;
 
-// What a frame has to draw, per world: every render component that is enabled on an active object,
-// in the order they were switched on. The window backend walks these lists instead of the whole scene;
-// headless runs keep them up to date and nothing reads them but Camera::main and tests.
+// What a frame has to draw, per world: every render component and canvas that is enabled on an
+// active object, in the order they were switched on. The window backend walks these lists instead of
+// the whole scene; headless, only Camera::main and the pointer's search for canvases read them.
 class RenderRegistry {
 public:
     explicit RenderRegistry(World&) {}
@@ -39,7 +40,7 @@ private:
     }
 
     std::tuple<std::vector<Camera*>, std::vector<Light*>, std::vector<MeshRenderer*>, std::vector<TextMesh*>,
-               std::vector<RainEffect*>>
+               std::vector<RainEffect*>, std::vector<Canvas*>>
         lists_;
 };
 

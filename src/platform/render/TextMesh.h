@@ -3,6 +3,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/RenderComponent.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace platform {
 
@@ -10,18 +11,8 @@ namespace platform {
 // walls, the distance on a signal.
 class TextMesh : public RenderComponent<TextMesh> {
 public:
-    // Which point of the text block sits at the object's origin.
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    // Which point of the text block sits at the object's origin: the interface's anchors.
+    using Anchor = TextAnchor;
     // How the lines of a multi-line text line up with each other.
     enum class Alignment { Left, Center, Right };
 

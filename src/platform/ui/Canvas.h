@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/render/RenderComponent.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ class World;
 //
 // A canvas below another canvas draws as part of that one (its sortingOrder is not used); disabling
 // it hides its branch. A disabled top canvas hides its whole layer.
-class Canvas : public Component {
+class Canvas : public RenderComponent<Canvas> {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -37,13 +37,14 @@ public:
     using GraphicVisitor = std::function<void(Graphic& graphic, const CanvasGroup::Effect& effect)>;
     // Every enabled graphic of this canvas's branch in drawing order, back to front (depth first,
     // later siblings over earlier ones), with what the canvas groups above it add up to. Inactive
-    // branches and disabled nested canvases are left out. The visitor must not change the hierarchy.
+    // branches and disabled nested canvases are left out. The walk reads the branch in place, so the
+    // visitor must not add or remove objects or components; it allocates nothing itself.
     void VisitGraphics(const GraphicVisitor& visit) const;
 
-    // The enabled top canvases on active objects, back to front by sortingOrder. Equal orders come
-    // in the world's object order, which destroying objects reshuffles: canvases that overlap
-    // should have orders of their own.
-    static std::vector<Canvas*> RootCanvasesBackToFront(const World& world);
+    // The enabled top canvases on active objects, back to front by sortingOrder; equal orders in the
+    // order the canvases were switched on, so a layer shown again comes to the front of its peers.
+    // Rebuilt by every call into one list kept between calls: valid until the next call.
+    static const std::vector<Canvas*>& RootCanvasesBackToFront(const World& world);
 };
 
 }  // namespace platform

@@ -1,5 +1,9 @@
-// Parent-child placement, conversions between frames, sibling order and lookup.
+// Parent-child placement, conversions between frames, sibling order and lookup, and the count of
+// changes that pose caches watch.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 #include "support/WorldFixture.h"
 
@@ -91,5 +95,70 @@ TEST_F(TransformTest, RefusesToParentUnderOwnDescendant) {
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
+
+struct ChangeCase {
+    std::string name;
+    void (*change)(Transform& t, Transform& elsewhere);
+    bool counts;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangeCountTest : public TransformTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// A change the count misses leaves a cached pose (a collider's) stale; a count where nothing changed
+// only costs a check.
+TEST_P(ChangeCountTest, CountsEveryNewPlacementAndParent) {
+    Transform* parent = Make("parent");
+    parent->SetPosition({1, 2, 3});
+    parent->SetEulerAngles({0, 30, 0});
+    Transform* t = Make("t", parent);
+    t->SetLocalPosition({0, 0, 1});
+    Transform* elsewhere = Make("elsewhere");
+    elsewhere->SetPosition({5, 0, 0});
+
+    const uint64_t before = Transform::changeCount();
+    GetParam().change(*t, *elsewhere);
+    EXPECT_EQ(Transform::changeCount() != before, GetParam().counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ChangeCountTest,
+    ::testing::Values(
+        ChangeCase{"SetLocalPosition", [](Transform& t, Transform&) { t.SetLocalPosition(Vector3(0, 1, 1)); },
+                   true},
+        ChangeCase{"SetLocalRotation",
+                   [](Transform& t, Transform&) { t.SetLocalRotation(Math::Euler(vec3::up)); }, true},
+        ChangeCase{"SetLocalScale", [](Transform& t, Transform&) { t.SetLocalScale(Vector3(2)); }, true},
+        ChangeCase{"SetLocalEulerAngles",
+                   [](Transform& t, Transform&) { t.SetLocalEulerAngles(vec3::right); }, true},
+        ChangeCase{"SetPosition", [](Transform& t, Transform&) { t.SetPosition(vec3::zero); }, true},
+        ChangeCase{"SetRotation", [](Transform& t, Transform&) { t.SetRotation(Math::Euler(vec3::forward)); },
+                   true},
+        ChangeCase{"SetPositionAndRotation",
+                   [](Transform& t, Transform& e) { t.SetPositionAndRotation(e.position(), e.rotation()); },
+                   true},
+        ChangeCase{"Translate", [](Transform& t, Transform&) { t.Translate(vec3::forward); }, true},
+        ChangeCase{"RotateInOwnAxes", [](Transform& t, Transform&) { t.Rotate(vec3::up); }, true},
+        ChangeCase{"RotateInWorldAxes", [](Transform& t, Transform&) { t.Rotate(vec3::up, Space::World); },
+                   true},
+        ChangeCase{"RotateAround",
+                   [](Transform& t, Transform&) { t.RotateAround(vec3::zero, vec3::up, 45.0f); }, true},
+        ChangeCase{"LookAt", [](Transform& t, Transform& e) { t.LookAt(e); }, true},
+        // Keeping the world placement still changes the chain the pose is made from.
+        ChangeCase{"SetParentKeepingPlacement", [](Transform& t, Transform& e) { t.SetParent(&e, true); },
+                   true},
+        ChangeCase{"SetParentToNone", [](Transform& t, Transform&) { t.SetParent(nullptr, false); }, true},
+        ChangeCase{"SameLocalPosition",
+                   [](Transform& t, Transform&) { t.SetLocalPosition(t.localPosition()); }, false},
+        ChangeCase{"SameLocalScale", [](Transform& t, Transform&) { t.SetLocalScale(t.localScale()); },
+                   false},
+        ChangeCase{"SameParent", [](Transform& t, Transform&) { t.SetParent(t.parent()); }, false},
+        ChangeCase{"RefusedParent", [](Transform& t, Transform&) { t.parent()->SetParent(&t); }, false},
+        ChangeCase{"SiblingOrder", [](Transform& t, Transform&) { t.SetAsFirstSibling(); }, false},
+        ChangeCase{"Reads", [](Transform& t, Transform& e) { t.TransformPoint(e.position()); }, false}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 }  // namespace

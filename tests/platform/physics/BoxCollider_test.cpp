@@ -71,6 +71,19 @@ TEST_F(PhysicsTest, ColliderFollowsAMovedTransform) {
     EXPECT_NEAR(hit.point.y, 2.5f, 1e-4f);
 }
 
+// Queries in between see the move while the box is away, so nothing moves after it comes back.
+TEST_F(PhysicsTest, ColliderMovedWhileDisabledComesBackWhereItWent) {
+    BoxCollider* box = Box("Box", vec3::zero);
+    RaycastHit hit;
+    ASSERT_TRUE(CastDown(0.0f, 0.0f, hit));
+    box->SetEnabled(false);
+    box->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(CastDown(5.0f, 0.0f, hit));
+    box->SetEnabled(true);
+    EXPECT_FALSE(CastDown(0.0f, 0.0f, hit));
+    EXPECT_TRUE(CastDown(5.0f, 0.0f, hit));
+}
+
 TEST_F(PhysicsTest, ColliderFollowsAMovedParent) {
     GameObject* train = GameObject::Create("Train");
     Box("Car", vec3::zero, vec3::one, train->transform());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTest.h"
 
 using namespace platform;
@@ -44,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                                            ScaleCase{"WideByHeight", 2560, 720, 1.0f, 1.0f},
                                            ScaleCase{"NoScreenYet", 0, 0, 0.5f, 1.0f}),
                          [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+
+// A graphic of the game's own, and a behaviour that is not one.
+class Swatch : public Graphic {};
+class Blinker : public Component {};
 
 class CanvasTest : public UiTest {
 protected:
@@ -95,6 +100,48 @@ TEST_F(CanvasTest, GroupsMultiplyDownTheBranch) {
     EXPECT_EQ(effects[0], (CanvasGroup::Effect{0.5f, true, true}));
     EXPECT_EQ(effects[1], (CanvasGroup::Effect{0.25f, true, false}));
     EXPECT_EQ(effects[2], effects[1]);
+}
+
+TEST_F(CanvasTest, EveryGraphicOfAnObjectIsDrawnInOrderUnderAllItsGroups) {
+    GameObject* card = MakeBox("Card", MakeCanvas());
+    card->AddComponent<Blinker>();
+    auto* label = card->AddComponent<Text>();
+    auto* swatch = card->AddComponent<Swatch>();
+    card->AddComponent<CanvasGroup>()->alpha = 0.5f;
+
+    std::vector<Graphic*> drawn;
+    std::vector<float> alphas;
+    card->transform()->parent()->GetComponent<Canvas>()->VisitGraphics(
+        [&](Graphic& g, const CanvasGroup::Effect& effect) {
+            drawn.push_back(&g);
+            alphas.push_back(effect.alpha);
+        });
+    EXPECT_EQ(drawn, (std::vector<Graphic*>{card->GetComponent<Image>(), label, swatch}));
+    EXPECT_EQ(alphas, (std::vector<float>{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(CanvasTest, RootCanvasesComeBackToFrontBySortingOrder) {
+    auto* hud = MakeCanvas("Hud", 0)->GetComponent<Canvas>();
+    auto* popups = MakeCanvas("Popups", 10)->GetComponent<Canvas>();
+    auto* ads = MakeCanvas("Ads", 5)->GetComponent<Canvas>();
+    auto* menu = MakeCanvas("Menu", 0)->GetComponent<Canvas>();
+    // Left out: a canvas drawn inside another, a disabled one, one on an inactive object.
+    GameObject* banner = MakeBox("Banner", hud->gameObject());
+    banner->AddComponent<Canvas>()->sortingOrder = 20;
+    MakeCanvas("Off", 1)->GetComponent<Canvas>()->SetEnabled(false);
+    MakeCanvas("Hidden", 2)->SetActive(false);
+    using List = std::vector<Canvas*>;
+    EXPECT_EQ(Canvas::RootCanvasesBackToFront(world), (List{hud, menu, ads, popups}));
+
+    popups->sortingOrder = -1;
+    EXPECT_EQ(Canvas::RootCanvasesBackToFront(world), (List{popups, hud, menu, ads}));
+    // Equal orders go by when the canvases were switched on: the layer shown last is in front.
+    hud->gameObject()->SetActive(false);
+    hud->gameObject()->SetActive(true);
+    EXPECT_EQ(Canvas::RootCanvasesBackToFront(world), (List{popups, menu, hud, ads}));
+    banner->transform()->SetParent(nullptr);
+    EXPECT_EQ(Canvas::RootCanvasesBackToFront(world),
+              (List{popups, menu, hud, ads, banner->GetComponent<Canvas>()}));
 }
 
 }  // namespace
