@@ -27,4 +27,5 @@ run() {
 }
 
 run tunnel --demo 2:1 --bench-skip 20 --bench 10
-run station --demo 3:1 --bench-skip 47 --bench 6
+# At the first platform of a free ride, doors open and the passengers walking in.
+run station --demo 1:0 --bench-skip 29 --bench 5
