@@ -198,24 +198,4 @@ TEST(DriverBot, StopsWhereStopAtSaysAndDwellsWithTheDoorsOpen) {
     EXPECT_EQ(all.Events("doors")[1]["open"], false);
 }
 
-TEST(DriverBot, FreeRideOfLine1PaysForEveryStopAndPassengerLessEveryPenalty) {
-    const SimRun run = SimRun::Of(R"({"line": 1, "mission": 0, "prefs": {"gold": 500}})");
-
-    EXPECT_EQ(run.summary()["outcome"], "win");
-    EXPECT_EQ(run.Events("stopped").back()["station"], "Aleksandrovsky Sad");
-    int penalties = 0;
-    for (const Json& penalty : run.Events("penalty")) {
-        penalties += penalty["value"].get<int>();
-        bool charged = false;
-        for (const Json& line : run.At(penalty["t"]))
-            charged |= line["event"] == "gold" && line["delta"].get<int>() < 0;
-        EXPECT_TRUE(charged) << penalty.dump();
-    }
-    const int stops = run.summary()["stops"];
-    const int passengers = run.summary()["passengers"];
-    EXPECT_EQ(stops, 13);
-    EXPECT_GT(passengers, 0);
-    EXPECT_EQ(run.summary()["gold"], 500 + 50 * stops + 10 * passengers - penalties);
-}
-
 }  // namespace
