@@ -95,6 +95,9 @@ void InputBridge::Handle(World& world, const SDL_Event& e) {
             } else if (e.type == SDL_FINGERMOTION) {
                 input.SetTouch(finger, at, TouchPhase::Moved);
                 events.PointerDrag(finger, at);
+                // A drag that no widget took looks around, as the mouse does (the free cabin view).
+                if (!events.IsPointerOnWidget(finger))
+                    input.MoveMouse(at, {e.tfinger.dx * drawable_width_, -e.tfinger.dy * drawable_height_});
             } else {
                 input.SetTouch(finger, at, TouchPhase::Ended);
                 events.PointerUp(finger, at);

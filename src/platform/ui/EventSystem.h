@@ -40,6 +40,11 @@ public:
     // The raycast targets under a point, top-most first.
     std::vector<Graphic*> RaycastAll(Vector2 position) const;
     bool IsPointerPressed(int pointerId) const { return presses_.count(pointerId) != 0; }
+    // The pointer is held on a widget that takes presses or drags (not on bare scene).
+    bool IsPointerOnWidget(int pointerId) const {
+        auto it = presses_.find(pointerId);
+        return it != presses_.end() && (it->second.data.pointerPress || it->second.drag_target);
+    }
 
 private:
     struct Press {

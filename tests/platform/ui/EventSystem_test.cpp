@@ -97,6 +97,18 @@ TEST_F(EventSystemTest, PressOutsideEveryWidgetReachesNothing) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(EventSystemTest, OnlyAPressOnAWidgetCountsAsHeldOnOne) {
+    MakeButton("Go", MakeCanvas());
+    events().PointerDown(3, {10, 10});
+    EXPECT_TRUE(events().IsPointerPressed(3));
+    EXPECT_FALSE(events().IsPointerOnWidget(3));  // bare scene: the drag may look around
+    events().PointerUp(3, {10, 10});
+    events().PointerDown(3, {640, 360});
+    EXPECT_TRUE(events().IsPointerOnWidget(3));
+    events().PointerUp(3, {640, 360});
+    EXPECT_FALSE(events().IsPointerOnWidget(3));
+}
+
 // A cover on a canvas above a button, changed one way per case: does the tap reach the cover, fall
 // through to the button beneath, or stop at the cover without acting?
 struct CoverCase {
