@@ -31,15 +31,6 @@ std::string FirstScene(const AppOptions& options) {
     return ShowcaseScene::kName;
 }
 
-// The newest mission the player has opened on a line (its progress counter).
-int NewestMission(int line) {
-    switch (line) {
-        case 1: return StaticData::LastUsLevel;
-        case 2: return StaticData::LastUkLevel;
-        case 3: return StaticData::LastJapLevel;
-        default: return 0;
-    }
-}
 
 // There is no menu scene yet: a run opens on the newest mission of line 1, or on the demo's choice,
 // with the driver bot at the controls.
@@ -57,7 +48,7 @@ bool ChooseRun(platform::World& world, const AppOptions& options) {
         bot->AddComponent<DriverBot>();
     } else {
         StaticData::CurrentLine = 1;
-        StaticData::CurrentLevel = NewestMission(StaticData::CurrentLine);
+        StaticData::CurrentLevel = *StaticData::MissionCounter(StaticData::CurrentLine);
     }
     StaticData::SetMissions();
     return true;

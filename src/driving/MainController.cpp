@@ -74,21 +74,6 @@ float SelectedBase(UpgradeType type) {
     return StaticData::trains.at(StaticData::SelectedTrain).base_val.at(type);
 }
 
-// The unlock counter of lines 1 to 4; later lines have none.
-int* MissionCounter(int line) {
-    switch (line) {
-        case 1:
-            return &StaticData::LastUsLevel;
-        case 2:
-            return &StaticData::LastUkLevel;
-        case 3:
-            return &StaticData::LastJapLevel;
-        case 4:
-            return &StaticData::LastFourLevel;
-        default:
-            return nullptr;
-    }
-}
 
 // A run can start without the ads manager (straight into the driving scene); it simply shows none.
 void ShowInterstitial() {
@@ -640,7 +625,7 @@ void MainController::Win() {
         win_screen->SetActive(true);
         // Only the newest mission of a line moves its counter on; a replay of an earlier one opens
         // nothing.
-        if (int* counter = MissionCounter(StaticData::CurrentLine);
+        if (int* counter = StaticData::MissionCounter(StaticData::CurrentLine);
             counter && *counter == StaticData::CurrentLevel) {
             if (StaticData::CurrentLevel < 10)
                 ++*counter;

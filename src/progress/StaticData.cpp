@@ -266,3 +266,13 @@ Mission& StaticData::GetMission(int ID) {
     none = Mission("", "", 0);
     return none;
 }
+
+int* StaticData::MissionCounter(int line) {
+    switch (line) {
+        case 1: return &LastUsLevel;
+        case 2: return &LastUkLevel;
+        case 3: return &LastJapLevel;
+        case 4: return &LastFourLevel;
+        default: return nullptr;
+    }
+}

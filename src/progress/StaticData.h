@@ -71,6 +71,8 @@ public:
     // The record itself, not a copy. A number the table does not hold gets a warning and an empty record
     // (no stations, no reward) that no later call sees changed.
     static Mission& GetMission(int ID);
+    // The newest unlocked mission of lines 1 to 4 (LastUsLevel ...); later lines have none (nullptr).
+    static int* MissionCounter(int line);
 
     // Every field back to the value a new process starts with: for runs and tests that need a fresh
     // process without starting one. The settings store is left alone.
