@@ -55,7 +55,7 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
                                                                ${CMAKE_SOURCE_DIR}/src)
     target_compile_definitions(render_screenshot_tests PRIVATE METRO_BINARY="$<TARGET_FILE:metro>")
     add_dependencies(render_screenshot_tests metro)
-    foreach(group Showcase Label Scale Game)
+    foreach(group Showcase Label Scale Game DemoViews)
       add_test(NAME render.${group} COMMAND render_screenshot_tests --gtest_filter=${group}*)
       # One at a time: parallel xvfb-run -a can race for a display number, and the groups share
       # screenshot files.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -27,15 +28,18 @@ const SavedImage& GameShots::Take(const Request& request, int allowed_code) {
     if (auto it = shots_.find(request); it != shots_.end()) return it->second;
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "metro-render";
     std::filesystem::create_directories(dir);
-    const std::string name =
-        request.scene + "-" + std::to_string(request.width) + "x" + std::to_string(request.height) + ".png";
+    std::string name = request.scene + "-" + std::to_string(request.width) + "x" +
+                       std::to_string(request.height) + "-s" + std::to_string(request.seed);
+    // The flags go into the name too, so each run keeps its own file.
+    for (const char c : request.flags) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    name += ".png";
     const std::filesystem::path png = dir / name;
     std::filesystem::remove(png);
     const std::string command = Launcher() + "'" + METRO_BINARY + "' --scene " + request.scene + " --size " +
                                 std::to_string(request.width) + "x" + std::to_string(request.height) +
                                 " --screenshot '" + png.string() + "' --after " +
-                                std::to_string(request.after) + " --seed 1 --mute --data-dir '" +
-                                (dir / "data").string() + "'";
+                                std::to_string(request.after) + " --seed " + std::to_string(request.seed) +
+                                " --mute --data-dir '" + (dir / "data").string() + "' " + request.flags;
     const int status = std::system(command.c_str());
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     SavedImage& shot = shots_[request];

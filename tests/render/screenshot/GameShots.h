@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -16,8 +17,12 @@ public:
         int width = 1280;
         int height = 720;
         double after = 1.0;
+        // More of the game's flags, as typed (a demo run, a camera mount).
+        std::string flags = "";
+        uint32_t seed = 1;
         bool operator<(const Request& o) const {
-            return std::tie(scene, width, height, after) < std::tie(o.scene, o.width, o.height, o.after);
+            return std::tie(scene, width, height, after, flags, seed) <
+                   std::tie(o.scene, o.width, o.height, o.after, o.flags, o.seed);
         }
     };
 

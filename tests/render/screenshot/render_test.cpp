@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <string>
 
 #include "GameShots.h"
 #include "SavedImage.h"
@@ -195,6 +196,116 @@ TEST(GameScene, TheGameDrawsAFullFrameWithItsInterface) {
         }
     EXPECT_GT(colours.size(), 100u) << "the game's frame is a few flat colours";
     EXPECT_LT(black, total * 9 / 10) << "the game's frame is black";
+}
+
+// --- the game's own views, from demo runs with the driver bot at the controls ----------------------
+
+const SavedImage& Run(const std::string& flags, double after, uint32_t seed = 1) {
+    return GameShots::Take({"Game", 1280, 720, after, flags, seed});
+}
+// Open air on line 1 in free ride, just under way.
+const SavedImage& OpenAir() {
+    return Run("--demo 1:0", 3.0);
+}
+// Inside a tunnel of line 2 at speed.
+const SavedImage& Tunnel() {
+    return Run("--demo 2:1", 25.0);
+}
+// Standing at Kuntsevskaya with the doors open.
+const SavedImage& AtStation() {
+    return Run("--demo 1:0", 31.0);
+}
+// The first platform of a night run, in rain.
+const SavedImage& Night() {
+    return Run("--demo 1:0", 20.0, 2);
+}
+
+double MeanLuma(const SavedImage& shot, const Rect& area) {
+    int x0, y0, x1, y1;
+    shot.PixelBox(area, 0.0f, x0, y0, x1, y1);
+    double sum = 0.0;
+    int n = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2, ++n) {
+            const SavedImage::Pixel p = shot.At(x, y);
+            sum += 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+        }
+    return n ? sum / n : 0.0;
+}
+
+const Rect kWholeFrame{0.0f, 0.0f, 1280.0f, 720.0f};
+// Reference rectangles, from the lower left: each lever with its handle's overhang, the speedometer,
+// the next station's name over the strip, and the sky between the coin counter and the passenger button.
+const Rect kBrakeLever{30.0f, 170.0f, 140.0f, 400.0f};
+const Rect kPowerLever{1040.0f, 170.0f, 140.0f, 400.0f};
+const Rect kSpeedometer{415.0f, 15.0f, 220.0f, 220.0f};
+const Rect kStationName{1060.0f, 560.0f, 195.0f, 30.0f};
+const Rect kSky{400.0f, 480.0f, 400.0f, 180.0f};
+
+void ExpectFullFrame(const SavedImage& shot, const char* what) {
+    std::set<int> colours;
+    double sum = 0.0, squares = 0.0;
+    int n = 0;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3, ++n) {
+            const SavedImage::Pixel p = shot.At(x, y);
+            colours.insert((p.r / 8) << 10 | (p.g / 8) << 5 | (p.b / 8));
+            const double luma = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+            sum += luma;
+            squares += luma * luma;
+        }
+    EXPECT_GT(colours.size(), 100u) << what << ": a frame of a few flat colours";
+    EXPECT_GT(std::sqrt(squares / n - (sum / n) * (sum / n)), 15.0) << what << ": a frame without contrast";
+}
+
+// The handles are opaque white wherever the levers stand, and the speedometer has a white ring.
+void ExpectHud(const SavedImage& shot, const char* what) {
+    const Color handle(0.96f, 0.97f, 1.0f);
+    EXPECT_GT(PixelsOf(shot, kBrakeLever, handle, 40).count, 1500) << what << ": no brake lever handle";
+    EXPECT_GT(PixelsOf(shot, kPowerLever, handle, 40).count, 1500) << what << ": no power lever handle";
+    EXPECT_GT(PixelsOf(shot, kSpeedometer, Color(0.95f, 0.95f, 0.95f), 40).count, 800)
+        << what << ": no speedometer ring or ticks";
+}
+
+void ExpectStationName(const SavedImage& shot, const char* what) {
+    EXPECT_GT(PixelsOf(shot, kStationName, Color(0.96f, 0.97f, 1.0f), 40).count, 300)
+        << what << ": no station name over the strip";
+}
+
+TEST(DemoViews, OpenAirDayIsAFullFrameWithItsHud) {
+    const SavedImage& shot = OpenAir();
+    SKIP_WITHOUT_DISPLAY(shot);
+    ExpectFullFrame(shot, "open air");
+    ExpectHud(shot, "open air");
+}
+
+TEST(DemoViews, TunnelIsDarkerThanOpenAir) {
+    const SavedImage& day = OpenAir();
+    SKIP_WITHOUT_DISPLAY(day);
+    const SavedImage& tunnel = Tunnel();
+    ASSERT_FALSE(tunnel.empty());
+    ExpectFullFrame(tunnel, "tunnel");
+    ExpectHud(tunnel, "tunnel");
+    EXPECT_LT(MeanLuma(tunnel, kWholeFrame), 0.7 * MeanLuma(day, kWholeFrame));
+}
+
+TEST(DemoViews, StationStopShowsTheStationName) {
+    const SavedImage& shot = AtStation();
+    SKIP_WITHOUT_DISPLAY(shot);
+    ExpectFullFrame(shot, "station");
+    ExpectHud(shot, "station");
+    ExpectStationName(shot, "station");
+}
+
+TEST(DemoViews, NightSkyIsDarkAndTheNameStillShows) {
+    const SavedImage& night = Night();
+    SKIP_WITHOUT_DISPLAY(night);
+    const SavedImage& day = OpenAir();
+    ASSERT_FALSE(day.empty());
+    ExpectFullFrame(night, "night");
+    ExpectHud(night, "night");
+    ExpectStationName(night, "night");
+    EXPECT_LT(MeanLuma(night, kSky), 0.5 * MeanLuma(day, kSky)) << "the night sky is not dark";
 }
 
 }  // namespace
