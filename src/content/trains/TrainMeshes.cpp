@@ -639,6 +639,8 @@ TrainMeshes::TrainMeshes(const TrainLook& look_) : look(look_) {
     inside = MakeMaterial(look.name + " inside", {0.12f, 0.12f, 0.11f});
     inside_lights = MakeMaterial(look.name + " inside lights", {1.0f, 0.98f, 0.92f});
     cabin_material = MakeMaterial(look.name + " cabin", {0.08f, 0.08f, 0.08f});
+    // The free-look camera sits inside the cabin shell.
+    cabin_material->doubleSided = true;
     marker = MakeMaterial("cab entry marker", {0.1f, 0.6f, 0.2f});
     marker->color = {0.2f, 0.9f, 0.3f};
 }

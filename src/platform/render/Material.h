@@ -25,6 +25,8 @@ public:
     std::string texture;
     bool unlit = false;
     bool transparent = false;
+    // Drawn from both sides: shells seen from inside, such as the cabin around the free-look camera.
+    bool doubleSided = false;
 
     // Named colour properties, such as the sky's "_Tint". "_Color" and "_EmissionColor" are the
     // `color` and `emission` fields under their shader names.

@@ -168,6 +168,10 @@ void MeshPass::Draw(const Item& item, const ViewState& view) {
     glUniform3fv(u_.emission, 1, &emission[0]);
     glUniform1f(u_.unlit, m.unlit ? 1.0f : 0.0f);
     glUniform1f(u_.flat, item.mesh->has_normals ? 0.0f : 1.0f);
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
 
     LightPicker::Choice chosen;
     const int count = m.unlit ? 0 : view.lights.Choose(item.world, chosen);
