@@ -18,6 +18,9 @@ struct AppOptions {
     std::optional<uint32_t> seed;  // --seed
     std::string scene;             // --scene; empty: the game's first scene
     std::optional<Demo> demo;
+    // --view MOUNT: the camera mount the run switches to once it is under way (0 the driving view,
+    // 1 the free cabin view).
+    std::optional<int> view;
 
     // False with a message in `error` for an unknown flag or a bad value.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -5,12 +5,14 @@
 
 #include "AppOptions.h"
 #include "content/scenes/Scenes.h"
+#include "driving/MainController.h"
 #include "progress/StaticData.h"
 #include "sim/DriverBot.h"
 #include "ShowcaseScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/Prefs.h"
@@ -54,6 +56,36 @@ bool ChooseRun(platform::World& world, const AppOptions& options) {
     return true;
 }
 
+// Puts each run's camera on one mount once the run is under way, as the VIEW button would; kept
+// across scene loads like the bot. It waits for the train to have left its starting platform and a
+// moment more: the departure puts the driving view back and hides the cabin a few frames later.
+class ViewPick : public platform::Component {
+public:
+    int mount = 0;
+
+    void FixedUpdate() override {
+        MainController* controller = MainController::Instance.get();
+        if (!controller || controller == done_.get() || !controller->node || controller->pause ||
+            controller->stop_on_station || platform::Time::time() < 2.0f)
+            return;
+        const auto& mounts = controller->camera_positions;
+        if (mount >= static_cast<int>(mounts.size()) || !mounts[static_cast<size_t>(mount)]) return;
+        controller->SwapCamera(mount);
+        // Inside a tunnel zone the view stays; try again on the next step.
+        if (controller->cam_pos_id == mount) done_ = controller;
+    }
+
+private:
+    platform::Ref<MainController> done_;
+};
+
+void PickView(platform::World& world, const AppOptions& options) {
+    if (!options.view) return;
+    platform::GameObject* picker = world.CreateObject("ViewPick");
+    platform::DontDestroyOnLoad(picker);
+    picker->AddComponent<ViewPick>()->mount = *options.view;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +106,7 @@ int main(int argc, char** argv) {
     RegisterScenes();
     ShowcaseScene::Register();
     if (!ChooseRun(world, options)) return 2;
+    PickView(world, options);
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
 
     platform::WindowApp app(options.app);

@@ -220,6 +220,29 @@ const SavedImage& Night() {
     return Run("--demo 1:0", 20.0, 2);
 }
 
+// Mission 1 a few seconds after its departure, in the driving view and in the free cabin view.
+const SavedImage& DrivingView() {
+    return Run("--demo 1:1", 4.0);
+}
+const SavedImage& CabinView() {
+    return Run("--demo 1:1 --view 1", 4.0);
+}
+
+// Brightest minus darkest luma in an area: small where one flat surface covers it.
+double LumaSpread(const SavedImage& shot, const Rect& area) {
+    int x0, y0, x1, y1;
+    shot.PixelBox(area, 0.0f, x0, y0, x1, y1);
+    double lo = 255.0, hi = 0.0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            const SavedImage::Pixel p = shot.At(x, y);
+            const double luma = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
+            lo = std::min(lo, luma);
+            hi = std::max(hi, luma);
+        }
+    return hi > lo ? hi - lo : 0.0;
+}
+
 double MeanLuma(const SavedImage& shot, const Rect& area) {
     int x0, y0, x1, y1;
     shot.PixelBox(area, 0.0f, x0, y0, x1, y1);
@@ -306,6 +329,21 @@ TEST(DemoViews, NightSkyIsDarkAndTheNameStillShows) {
     ExpectHud(night, "night");
     ExpectStationName(night, "night");
     EXPECT_LT(MeanLuma(night, kSky), 0.5 * MeanLuma(day, kSky)) << "the night sky is not dark";
+}
+
+// The windscreen's middle pillar of the cabin stands in the centre of the view, where the driving view
+// sees sky, horizon and track.
+const Rect kWindscreenPillar{610.0f, 250.0f, 60.0f, 300.0f};
+
+TEST(DemoViews, CabinViewShowsTheCabinAroundTheWindscreen) {
+    const SavedImage& cabin = CabinView();
+    SKIP_WITHOUT_DISPLAY(cabin);
+    const SavedImage& driving = DrivingView();
+    ASSERT_FALSE(driving.empty());
+    ExpectFullFrame(cabin, "cabin");
+    ExpectHud(cabin, "cabin");
+    EXPECT_GT(LumaSpread(driving, kWindscreenPillar), 40.0) << "the driving view should see the line ahead";
+    EXPECT_LT(LumaSpread(cabin, kWindscreenPillar), 20.0) << "no cabin pillar in the free cabin view";
 }
 
 }  // namespace
