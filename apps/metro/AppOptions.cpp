@@ -29,7 +29,7 @@ bool Demo(std::string_view text, AppOptions::Demo& demo) {
 const char* AppOptions::Usage() {
     return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
            "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
-           "             [--mute] [--scene NAME] [--view MOUNT]\n";
+           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
@@ -40,7 +40,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         const bool takes_value = flag == "--data-dir" || flag == "--seed" || flag == "--size" ||
                                  flag == "--demo" || flag == "--screenshot" || flag == "--after" ||
                                  flag == "--scene" || flag == "--bench" || flag == "--bench-skip" ||
-                                 flag == "--view";
+                                 flag == "--view" || flag == "--volume";
         if (takes_value && i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
             return false;
@@ -75,6 +75,10 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
             out.app.mute = true;
         } else if (flag == "--scene") {
             out.scene = value;
+        } else if (flag == "--volume") {
+            double volume = 0.0;
+            ok = Number(value, volume) && volume >= 0.0 && volume <= 1.0;
+            out.volume = volume;
         } else if (flag == "--view") {
             int mount = 0;
             ok = Number(value, mount) && mount >= 0;

@@ -21,6 +21,8 @@ struct AppOptions {
     // --view MOUNT: the camera mount the run switches to once it is under way (0 the driving view,
     // 1 the free cabin view).
     std::optional<int> view;
+    // --volume V: the sound volume from 0 to 1, kept as the setting "volume" for later starts.
+    std::optional<double> volume;
 
     // False with a message in `error` for an unknown flag or a bad value.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

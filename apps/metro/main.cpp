@@ -1,5 +1,6 @@
 // metro: the game in a window. Sets up the settings store and the random seed, registers the
 // scenes, loads the first one and hands the world to the window loop.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,9 @@
 
 
 namespace {
+
+// The settings entry of the sound volume, 0 to 1.
+constexpr const char* kVolumeKey = "volume";
 
 // Exit code for a scene name no builder is registered under (2 is a bad command line).
 constexpr int kUnknownScene = 4;
@@ -86,6 +90,15 @@ void PickView(platform::World& world, const AppOptions& options) {
     picker->AddComponent<ViewPick>()->mount = *options.view;
 }
 
+// The sound volume: a --volume given now is kept for later starts.
+float Volume(const AppOptions& options) {
+    if (options.volume) {
+        platform::Prefs::SetFloat(kVolumeKey, static_cast<float>(*options.volume));
+        platform::Prefs::Save();
+    }
+    return std::clamp(platform::Prefs::GetFloat(kVolumeKey, 1.0f), 0.0f, 1.0f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +123,7 @@ int main(int argc, char** argv) {
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
 
     platform::WindowApp app(options.app);
-    app.SetAudio(std::make_unique<platform::AlAudioOutput>());
+    app.SetAudio(std::make_unique<platform::AlAudioOutput>(Volume(options)));
     const int code = app.Run(world);
     platform::Prefs::Save();
     return code;

@@ -20,7 +20,8 @@ TEST(AppOptionsParse, ReadsEveryFlag) {
     std::string error;
     ASSERT_TRUE(
         Parse({"--data-dir", "/tmp/d", "--seed", "42", "--size", "1920x1080", "--fullscreen", "--demo", "2:5",
-               "--screenshot", "/tmp/s.png", "--after", "2.5", "--mute", "--scene", "Menu"},
+               "--screenshot", "/tmp/s.png", "--after", "2.5", "--mute", "--scene", "Menu", "--view", "1",
+               "--volume", "0.4"},
               o, error))
         << error;
     EXPECT_EQ(o.data_dir, "/tmp/d");
@@ -35,6 +36,8 @@ TEST(AppOptionsParse, ReadsEveryFlag) {
     EXPECT_DOUBLE_EQ(o.app.screenshot_after, 2.5);
     EXPECT_TRUE(o.app.mute);
     EXPECT_EQ(o.scene, "Menu");
+    EXPECT_EQ(o.view, 1);
+    EXPECT_DOUBLE_EQ(o.volume.value_or(-1.0), 0.4);
 }
 
 TEST(AppOptionsParse, DefaultsWithoutFlags) {
@@ -81,6 +84,9 @@ TEST(AppOptionsParse, RefusesBadInput) {
                                                {"--bench", "5", "--bench-skip", "-1"},
                                                {"--bench-skip", "20"},
                                                {"--bench", "5", "--screenshot", "a.png"},
+                                               {"--volume", "1.5"},
+                                               {"--volume", "-0.1"},
+                                               {"--view", "-1"},
                                                {"--wat"}}) {
         AppOptions o;
         std::string error;

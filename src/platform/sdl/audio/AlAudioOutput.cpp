@@ -2,7 +2,10 @@
 
 namespace platform {
 
-AlAudioOutput::AlAudioOutput() { audio_.Open(); }
+AlAudioOutput::AlAudioOutput(float volume) : volume_(volume) {
+    audio_.Open();
+    ApplyGain();
+}
 
 AlAudioOutput::~AlAudioOutput() { audio_.Close(); }
 
@@ -16,6 +19,6 @@ void AlAudioOutput::SetSuspended(bool suspended) {
     ApplyGain();
 }
 
-void AlAudioOutput::ApplyGain() { audio_.SetMasterVolume(muted_ || suspended_ ? 0.0f : 1.0f); }
+void AlAudioOutput::ApplyGain() { audio_.SetMasterVolume(muted_ || suspended_ ? 0.0f : volume_); }
 
 }  // namespace platform

@@ -8,8 +8,9 @@ namespace platform {
 // suspending both ride on the master gain, so the game's own volume setting cannot undo them.
 class AlAudioOutput : public AudioOutput {
 public:
-    // Opens the default device; without one the game runs silent (AlAudio has said why).
-    AlAudioOutput();
+    // Opens the default device at `volume` (0..1); without one the game runs silent (AlAudio has said
+    // why).
+    explicit AlAudioOutput(float volume = 1.0f);
     ~AlAudioOutput() override;
 
     void Mirror(World& world) override { audio_.Update(world); }
@@ -20,6 +21,7 @@ private:
     void ApplyGain();
 
     AlAudio audio_;
+    float volume_;
     bool muted_ = false;
     bool suspended_ = false;
 };
