@@ -136,17 +136,11 @@ constexpr std::array<MissionTable, 3> kMissionTables{{
 
 void StaticData::Reset() {
     Loaded = false;
-    LastLevel = 1;
-    LastUsLevel = 1;
-    LastUkLevel = 1;
-    LastJapLevel = 1;
-    LastFourLevel = 1;
+    DefaultProgress();
     CurrentLevel = 0;
     LastLine = 1;
     CurrentLine = 1;
     SelectedTrain = 0;
-    gold = 0;
-    first_time = true;
     Upgrades.clear();
     achivments.clear();
     missions.clear();
@@ -224,6 +218,11 @@ void StaticData::LoadTrain(std::size_t index) {
 }
 
 void StaticData::LoadDefault() {
+    DefaultProgress();
+    Save();
+}
+
+void StaticData::DefaultProgress() {
     LastLevel = 1;
     LastUsLevel = 1;
     LastUkLevel = 1;
@@ -231,7 +230,6 @@ void StaticData::LoadDefault() {
     LastFourLevel = 1;
     gold = 0;
     first_time = true;
-    Save();
 }
 
 void StaticData::Save() {

@@ -79,6 +79,8 @@ public:
     static void Reset();
 
 private:
+    // The unlock counters, coins and first-start flag of a new player.
+    static void DefaultProgress();
     static constexpr const char* _gold = "gold";
     static constexpr const char* _level = "level";
     static constexpr const char* _usLevel = "usLevel";
