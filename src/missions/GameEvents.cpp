@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "driving/DrivingLinks.h"
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
 #include "driving/Train.h"
@@ -223,6 +224,8 @@ void GameEvents::OnStopStation(platform::Ref<Station> station) {
     DisableCabinEnter(true, false);
     Required<platform::MeshCollider>(cabin).SetEnabled(true);
     if (MC->isPassenger) {
+        // A scene may have no driver on foot; the ride then ends in the cab.
+        if (MC->fpsController) DrivingLinks::ShowGetOutCarriageButton(*MC->fpsController);
         MC->passengerButton->gameObject()->SetActive(true);
         MC->OpenDoors();
         MC->isPassenger = false;

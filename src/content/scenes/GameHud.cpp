@@ -10,13 +10,13 @@
 #include "driving/Minimap.h"
 #include "driving/SwitchButton.h"
 #include "driving/ToggleButton.h"
+#include "onfoot/HardcoreControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "progress/StaticData.h"
 
 using platform::GameObject;
 using platform::Ref;
@@ -29,7 +29,6 @@ namespace {
 constexpr Vector2 kLeftMiddle{0.0f, 0.5f};
 constexpr Vector2 kRightMiddle{1.0f, 0.5f};
 constexpr Vector2 kBottomMiddle{0.5f, 0.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 
 // Levers: tall enough for fine control with a thumb, between the top displays and the bottom row,
 // their names under them.
@@ -210,6 +209,7 @@ GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
         c.ChangeBrake(lever.normalizedValue() * c.max_brake_speed);
     });
     controller.doors_button_hardcore = layout.doors;
+    layout.root->AddComponent<HardcoreControl>();
     // The run shows one layout; until it has read the setting, the arcade one stands.
     layout.root->SetActive(false);
     return layout.root;
@@ -237,12 +237,6 @@ GameObject* SharedControls(Transform* canvas, MainController& controller) {
              kAccelScale);
     controller.minmap = Strip(parent);
 
-    // A free ride offers the ride as a passenger; missions are for driving.
-    platform::Button* passenger =
-        UiKit::PushButton("Passenger", parent, {kTopRight, {-330.0f, -56.0f}, {210.0f, 64.0f}}, "PASSENGER",
-                          UiKit::kControl, kCaption);
-    passenger->gameObject()->SetActive(StaticData::CurrentLevel <= 0);
-    controller.passengerButton = passenger;
     // Offered by the run at a free-ride stop; what it does belongs to the walking driver.
     platform::Button* get_out =
         UiKit::PushButton("GetOut", parent, {kRightMiddle, {-330.0f, kLeverY}, {190.0f, 68.0f}}, "GET OUT",
@@ -256,8 +250,11 @@ GameObject* SharedControls(Transform* canvas, MainController& controller) {
 
 Transform* GameHud::Build(Transform* canvas, MainController& controller) {
     GameObject* shared = SharedControls(canvas, controller);
-    controller.trainUi = {shared};
-    controller.arcadeControls = ArcadeLayout(canvas, controller);
-    controller.hardcoreControls = HardcoreLayout(canvas, controller);
+    // Both layouts under one switch, so a driver on foot hides the cab's levers with its buttons while
+    // the layout choice stays as it was.
+    GameObject* layouts = UiKit::Fill("CabControls", canvas);
+    controller.trainUi = {shared, layouts};
+    controller.arcadeControls = ArcadeLayout(layouts->transform(), controller);
+    controller.hardcoreControls = HardcoreLayout(layouts->transform(), controller);
     return shared->transform();
 }

@@ -12,6 +12,7 @@
 #include "content/scenes/DrivingTuning.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/GamePanels.h"
+#include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
@@ -134,14 +135,9 @@ void GameScene::Build(platform::World& world) {
     GameObject* background = BackgroundTrain::Build();
     controller.some_train = background;
     events->some_train = background;
-    // The driver on foot is not in the build yet; the passenger ride already asks this object to hide
-    // its carriage button.
-    GameObject* on_foot = GameObject::Create("FPSController");
-    on_foot->SetActive(false);
-    controller.fpsController = on_foot;
-
     GameObject* canvas = Canvas();
     Transform* driving_ui = GameHud::Build(canvas->transform(), controller);
+    OnFootPlayer::Build(canvas->transform(), controller);
     RunDisplays::Build(canvas->transform(), *events);
     SignalWidgets::Build(*events->semaphore, canvas->transform());
     GamePanels::Build(canvas->transform(), driving_ui, controller);

@@ -12,16 +12,16 @@ inline constexpr const char* kPlayerTrain = "PlayerTrain";
 inline constexpr const char* kCanvas = "GameCanvas";
 
 // Arcade layout: sliders for throttle and brake.
-inline constexpr const char* kArcade = "GameCanvas/ArcadeControls";
-inline constexpr const char* kArcadeThrottle = "GameCanvas/ArcadeControls/Throttle";
-inline constexpr const char* kArcadeBrake = "GameCanvas/ArcadeControls/Brake";
-inline constexpr const char* kArcadeDoors = "GameCanvas/ArcadeControls/Doors";
+inline constexpr const char* kArcade = "GameCanvas/CabControls/ArcadeControls";
+inline constexpr const char* kArcadeThrottle = "GameCanvas/CabControls/ArcadeControls/Throttle";
+inline constexpr const char* kArcadeBrake = "GameCanvas/CabControls/ArcadeControls/Brake";
+inline constexpr const char* kArcadeDoors = "GameCanvas/CabControls/ArcadeControls/Doors";
 
 // Hardcore layout: notched levers (sliders with whole-number notches).
-inline constexpr const char* kHardcore = "GameCanvas/HardcoreControls";
-inline constexpr const char* kHardcoreThrottle = "GameCanvas/HardcoreControls/Throttle";
-inline constexpr const char* kHardcoreBrake = "GameCanvas/HardcoreControls/Brake";
-inline constexpr const char* kHardcoreDoors = "GameCanvas/HardcoreControls/Doors";
+inline constexpr const char* kHardcore = "GameCanvas/CabControls/HardcoreControls";
+inline constexpr const char* kHardcoreThrottle = "GameCanvas/CabControls/HardcoreControls/Throttle";
+inline constexpr const char* kHardcoreBrake = "GameCanvas/CabControls/HardcoreControls/Brake";
+inline constexpr const char* kHardcoreDoors = "GameCanvas/CabControls/HardcoreControls/Doors";
 
 // Shared driving controls and instruments.
 inline constexpr const char* kDrivingUi = "GameCanvas/DrivingUi";
@@ -29,11 +29,22 @@ inline constexpr const char* kReverser = "GameCanvas/DrivingUi/Reverser";
 inline constexpr const char* kCameraButton = "GameCanvas/DrivingUi/Camera";
 inline constexpr const char* kLightsButton = "GameCanvas/DrivingUi/Lights";
 inline constexpr const char* kPauseButton = "GameCanvas/DrivingUi/Pause";
-inline constexpr const char* kPassengerButton = "GameCanvas/DrivingUi/Passenger";
 inline constexpr const char* kGetOutButton = "GameCanvas/DrivingUi/GetOut";
 inline constexpr const char* kSpeedometer = "GameCanvas/DrivingUi/Speedometer";
 inline constexpr const char* kAccelerometer = "GameCanvas/DrivingUi/Accelerometer";
 inline constexpr const char* kMinimap = "GameCanvas/DrivingUi/Minimap";
+
+// The driver on foot: the figure, the stick's touch area (the free cabin view uses it too) and the
+// figure's buttons, shown while it walks.
+inline constexpr const char* kFigure = "FPSController";
+inline constexpr const char* kJoystick = "GameCanvas/Joystick";
+inline constexpr const char* kOnFoot = "GameCanvas/OnFoot";
+inline constexpr const char* kGetInButton = "GameCanvas/OnFoot/GetIn";
+inline constexpr const char* kGetInCarriageButton = "GameCanvas/OnFoot/GetInCarriage";
+inline constexpr const char* kGetOutCarriageButton = "GameCanvas/OnFoot/GetOutCarriage";
+inline constexpr const char* kGetInCabinButton = "GameCanvas/OnFoot/GetInCabin";
+inline constexpr const char* kGetOutCabinButton = "GameCanvas/OnFoot/GetOutCabin";
+inline constexpr const char* kPassengerButton = "GameCanvas/OnFoot/Passenger";
 
 // Run displays.
 inline constexpr const char* kMoney = "GameCanvas/Money";

@@ -117,10 +117,14 @@ void SegmentKit::BuildStation(GameObject& root, GameObject& model) const {
     for (size_t i = 0; i < layout.spawn_points.size(); ++i)
         target->spawnPoints.emplace_back(
             Child(root, "SpawnPoint " + std::to_string(i + 1), layout.spawn_points[i]).transform());
-    for (const Floor& floor : layout.floors) {
-        auto* box = Child(root, floor.name).AddComponent<platform::BoxCollider>();
-        box->center = floor.center;
-        box->size = floor.size;
+    for (const Block& block : layout.blocks) {
+        platform::Transform* holder = root.transform()->Find(block.name);
+        GameObject& object = holder ? *holder->gameObject() : Child(root, block.name);
+        if (!block.tag.empty()) object.tag = block.tag;
+        auto* box = object.AddComponent<platform::BoxCollider>();
+        box->center = block.center;
+        box->size = block.size;
+        box->isTrigger = block.trigger;
     }
     auto* signs = root.AddComponent<StationNameSigns>();
     for (size_t i = 0; i < layout.name_labels.size(); ++i) {

@@ -48,12 +48,16 @@ public:
         TrackPath path;
         std::shared_ptr<platform::Mesh> bed, left_rail, right_rail;
     };
-    struct Floor {
+    // A box collider of a station: a floor, something a walker bumps into, or (with a tag) a trigger
+    // volume. Blocks of one name share one object.
+    struct Block {
         std::string name;
         platform::Vector3 center{0.0f}, size{0.0f};
+        std::string tag{};
+        bool trigger = false;
     };
     // What a Station needs. The stop, camera, exit and spots are those of the direct side; the revers
-    // side is the same layout turned half round about `centre`. Spawn points, floors and labels are
+    // side is the same layout turned half round about `centre`. Spawn points, blocks and labels are
     // listed for both sides.
     struct Platform {
         bool platform_at_right = false;
@@ -70,7 +74,9 @@ public:
         float queue_gap = 0.8f;
         platform::Vector3 centre{0.0f};
         std::vector<TrackPath::Pose> spawn_points;
-        std::vector<Floor> floors;
+        // Platform floors, the walls, columns, benches and posts standing on them, and the trigger
+        // volumes beside where the cab stops.
+        std::vector<Block> blocks;
         // Wall labels that show the station's name, read from the side their -Z faces.
         std::vector<TrackPath::Pose> name_labels;
         platform::Color label_color;

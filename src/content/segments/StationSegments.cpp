@@ -32,6 +32,19 @@ constexpr float kSpotSpacing = 35.0f;
 constexpr int kQueueLength = 6;
 
 const Vector3 kRight = platform::vec3::right;
+// What a walker on the platform bumps into stands at least this high, well over a stride's step.
+constexpr float kObstacleHeight = 2.0f;
+// Beside where the cab stops, this far along the platform behind the stop and this deep from the
+// edge: a driver on foot takes the seat from there.
+constexpr float kCabReachBehindStop = 10.0f;
+constexpr float kCabReachDepth = 2.6f;
+constexpr const char* kDriverSeatTag = "EnterTrain";
+
+// A solid box standing on the platform, `size` wide and deep (x, z), kObstacleHeight tall.
+void Obstacle(SegmentKit::Platform& layout, const char* name, float x, float z, float width, float depth) {
+    layout.blocks.push_back(
+        {name, {x, kPlatformTop + 0.5f * kObstacleHeight, z}, {width, kObstacleHeight, depth}});
+}
 
 float Smooth(float t) {
     return 0.5f * (1.0f - std::cos(platform::Math::PI * platform::Math::Clamp01(t)));
@@ -115,7 +128,8 @@ void NameBoards(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& pla
 }
 
 // Facing the track along `facing` x.
-void Bench(ModelDraft& draft, float x, float facing, float z) {
+void Bench(ModelDraft& draft, SegmentKit::Platform& layout, float x, float facing, float z) {
+    Obstacle(layout, "Benches", x - facing * 0.03f, z, 0.56f, 1.8f);
     const Color& wood = draft.style.bench;
     draft.surface.Box({0.5f, 0.08f, 1.8f}, wood, {x, kPlatformTop + 0.45f, z});
     draft.surface.Box({0.06f, 0.45f, 1.8f}, wood, {x - facing * 0.25f, kPlatformTop + 0.78f, z});
@@ -150,7 +164,7 @@ void Platforms(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& plan
         const Vector3 size(slab.x1 - slab.x0, depth, length);
         const Vector3 centre(0.5f * (slab.x0 + slab.x1), y, z);
         draft.surface.Box(size, style.platform, centre);
-        layout.floors.push_back({slab.name, centre, size});
+        layout.blocks.push_back({slab.name, centre, size});
         for (const auto& [edge, inward] : slab.edges) {
             draft.surface.Box({0.45f, 0.07f, length}, style.coping,
                               {edge + inward * 0.175f, kPlatformTop - 0.03f, z});
@@ -162,9 +176,9 @@ void Platforms(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& plan
     for (float at = plan.platform_start + 10.0f; at < plan.platform_end - 5.0f; at += 20.0f)
         for (float side : {-1.0f, 1.0f}) {
             if (plan.island)
-                Bench(draft, side * 0.7f, side, at);
+                Bench(draft, layout, side * 0.7f, side, at);
             else
-                Bench(draft, side * (kHallHalfWidth - 1.0f), -side, at);
+                Bench(draft, layout, side * (kHallHalfWidth - 1.0f), -side, at);
         }
 }
 
@@ -182,6 +196,7 @@ void UndergroundFittings(ModelDraft& draft, SegmentKit::Platform& layout, const 
         Tiles(draft, wall, -side, z0, z1, tiles_from, tiles_to, tile, tile * 0.5f);
         draft.surface.Box({0.05f, 0.3f, z1 - z0}, style.frieze, {wall, tiles_to + 0.15f, 0.5f * (z0 + z1)});
         NameBoards(draft, layout, plan, side * (kHallHalfWidth - 0.05f), -side, vaulted ? 2.6f : 3.3f);
+        if (!plan.island) Obstacle(layout, "Walls", wall + side * 0.1f, 0.5f * (z0 + z1), 0.2f, z1 - z0);
     }
     // Vaulted columns carry lintels well under the vault; modern ones reach the ceiling.
     const float column_height =
@@ -191,6 +206,8 @@ void UndergroundFittings(ModelDraft& draft, SegmentKit::Platform& layout, const 
          z += vaulted && !plan.island ? 8.0f : 10.0f)
         for (float side : {-1.0f, 1.0f}) {
             const Vector3 foot(side * column_x, kPlatformTop + column_height * 0.5f, z);
+            const bool round = vaulted && plan.island;
+            Obstacle(layout, "Columns", foot.x, z, round ? 0.6f : (vaulted ? 0.4f : 0.5f), round || vaulted ? 0.6f : 0.5f);
             if (vaulted && plan.island) {
                 draft.surface.SetTransform(
                     Pose{foot, platform::Math::AngleAxis(90.0f, platform::vec3::right)}.Matrix());
@@ -229,6 +246,7 @@ void OpenAirFittings(ModelDraft& draft, SegmentKit& kit, SegmentKit::Platform& l
         const float half = plan.shape.platform * 0.3f;
         const float z0 = plan.Middle() - half, z1 = plan.Middle() + half;
         draft.surface.Box({0.3f, wall_height, z1 - z0}, style.wall, {0.0f, wall_y, plan.Middle()});
+        Obstacle(layout, "Walls", 0.0f, plan.Middle(), 0.3f, z1 - z0);
         for (float side : {-1.0f, 1.0f}) {
             Tiles(draft, side * 0.16f, side, z0, z1, kPlatformTop + 0.1f, kPlatformTop + wall_height - 0.1f,
                   0.9f, 0.45f);
@@ -241,6 +259,7 @@ void OpenAirFittings(ModelDraft& draft, SegmentKit& kit, SegmentKit::Platform& l
             const float face = side * (kHallHalfWidth - 0.31f);
             draft.surface.Box({0.3f, wall_height, z1 - z0}, style.wall,
                               {side * (kHallHalfWidth - 0.15f), wall_y, plan.Middle()});
+            Obstacle(layout, "Walls", side * (kHallHalfWidth - 0.15f), plan.Middle(), 0.3f, z1 - z0);
             draft.surface.Box(
                 {0.4f, 0.1f, z1 - z0}, style.frieze,
                 {side * (kHallHalfWidth - 0.15f), kPlatformTop + wall_height + 0.05f, plan.Middle()});
@@ -257,6 +276,7 @@ void OpenAirFittings(ModelDraft& draft, SegmentKit& kit, SegmentKit::Platform& l
             const float x = side * post_x;
             const float reach = side * toward_track;
             draft.surface.Box({0.14f, 4.2f, 0.14f}, style.column, {x, kPlatformTop + 2.1f, z});
+            Obstacle(layout, "Posts", x, z, 0.14f, 0.14f);
             draft.surface.Box({1.0f, 0.08f, 0.08f}, style.column,
                               {x + reach * 0.5f, kPlatformTop + 4.15f, z});
             draft.glow.Box({0.4f, 0.12f, 0.4f}, Color::white(), {x + reach * 1.0f, kPlatformTop + 4.05f, z});
@@ -295,6 +315,13 @@ void Markers(SegmentKit::Platform& layout, const Plan& plan) {
     // Along the platform, at the spot's right as it faces the track.
     for (int k = 0; k < kQueueLength; ++k)
         layout.queue.push_back({0.85f * static_cast<float>(k), 0.0f, 0.0f});
+    // From the edge inward, from behind a stop anywhere within its tolerance to the platform's end.
+    const float reach_from = stop_z - kCabReachBehindStop;
+    const Vector3 reach_size(kCabReachDepth, kObstacleHeight, plan.platform_end - reach_from);
+    const Vector3 reach_centre(edge + inward * 0.5f * kCabReachDepth, kPlatformTop + 0.5f * kObstacleHeight,
+                               0.5f * (reach_from + plan.platform_end));
+    for (const Vector3& centre : {reach_centre, Pose{reach_centre}.HalfTurnAbout(plan.Centre()).position})
+        layout.blocks.push_back({"CabReach", centre, reach_size, kDriverSeatTag, true});
     for (float z = plan.platform_start + 10.0f; z < plan.platform_end - 5.0f; z += 20.0f) {
         const Pose spawn =
             Facing({edge + inward * 2.2f, kPlatformTop + kFigureHeight, z}, platform::vec3::forward);

@@ -160,6 +160,48 @@ Waveform ClickClip() {
     return w;
 }
 
+// --- footsteps -----------------------------------------------------------------------------------
+
+// One footfall: a knock of the floor (a decaying low tone) under a burst of band-limited noise,
+// the scuff of the sole. Two variants of each floor differ in seed and pitch, so a walk alternates
+// feet rather than repeating one sample.
+struct Footfall {
+    uint32_t seed;
+    double knock_hz;     // the floor's thud
+    double knock_decay;  // seconds to 1/e
+    double scuff_hz;     // centre of the sole's noise
+    double scuff_decay;
+    float scuff_level;
+};
+
+Waveform FootfallClip(const Footfall& f) {
+    Waveform w(0.22, kRate);
+    const std::vector<float> scuff =
+        FilteredNoise(f.seed, w.size(), {Biquad::BandPass(f.scuff_hz, 1.2, kRate), Biquad::LowPass(6000.0, 0.7, kRate)});
+    for (size_t i = 0; i < w.size(); ++i) {
+        const double t = w.TimeAt(i);
+        const double knock = std::sin(kTwoPi * f.knock_hz * t) * std::exp(-t / f.knock_decay);
+        w[i] = static_cast<float>(knock + f.scuff_level * scuff[i] * std::exp(-t / f.scuff_decay));
+    }
+    w.FadeIn(0.002);
+    w.FadeOut(0.05);
+    w.Normalize(kOneShotPeak);
+    return w;
+}
+
+Waveform StepPlatformAClip() {
+    return FootfallClip({0x57E1u, 140.0, 0.018, 3200.0, 0.012, 0.9f});
+}
+Waveform StepPlatformBClip() {
+    return FootfallClip({0x57E2u, 128.0, 0.02, 2900.0, 0.014, 0.85f});
+}
+Waveform StepCarAClip() {
+    return FootfallClip({0xCA51u, 95.0, 0.045, 900.0, 0.03, 0.45f});
+}
+Waveform StepCarBClip() {
+    return FootfallClip({0xCA52u, 88.0, 0.05, 820.0, 0.03, 0.4f});
+}
+
 // --- doors ---------------------------------------------------------------------------------------
 
 struct DoorMotion {
@@ -354,6 +396,10 @@ constexpr Recipe kRecipes[] = {
     {BrakeSqueal, "brake_squeal", true, BrakeSquealClip},
     {Click, "click", false, ClickClip},
     {Coin, "coin", false, CoinClip},
+    {StepPlatformA, "step_platform_a", false, StepPlatformAClip},
+    {StepPlatformB, "step_platform_b", false, StepPlatformBClip},
+    {StepCarA, "step_car_a", false, StepCarAClip},
+    {StepCarB, "step_car_b", false, StepCarBClip},
 };
 
 constexpr bool InEnumerationOrder() {

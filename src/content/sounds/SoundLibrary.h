@@ -20,11 +20,16 @@ public:
         BrakeSqueal,    // loop: wheels screeching under a hard brake
         Click,          // interface button
         Coin,           // coins earned
+        StepPlatformA,  // footsteps on the platform's stone: a heel's click over a dull knock
+        StepPlatformB,
+        StepCarA,       // footsteps on a car's rubber floor: a soft, hollow thump
+        StepCarB,
     };
     static constexpr std::array kAll = {Sound::DoorOpen,      Sound::DoorClose,     Sound::ClosingChime,
                                         Sound::AnnouncementA, Sound::AnnouncementB, Sound::TunnelRumble,
                                         Sound::MotorHum,      Sound::BrakeSqueal,   Sound::Click,
-                                        Sound::Coin};
+                                        Sound::Coin,          Sound::StepPlatformA, Sound::StepPlatformB,
+                                        Sound::StepCarA,      Sound::StepCarB};
 
     // The shared clip of `sound`, synthesised on first use. Sources share it; nothing may change it.
     static std::shared_ptr<platform::AudioClip> Get(Sound sound);

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <utility>
+#include <vector>
 
 // Measures every car of every model shares, in the car's own frame: the origin is the front coupling
 // on the track centre at rail height, +Z points forward, and the body hangs back along -Z. The car
@@ -23,8 +25,16 @@ public:
     // Where the inside walls stand, a little within the body.
     static constexpr float kInnerHalfWidth = 1.25f;
     static constexpr float kCeiling = 2.85f;
+    // The saloon's end walls stand this far inside the body's rear and the saloon's front.
+    static constexpr float kSaloonRearInset = 0.1f;
+    static constexpr float kSaloonFrontInset = 0.05f;
+    // Benches run along the side walls between the doors, this deep and with their seats this high.
+    static constexpr float kBenchDepth = 0.45f;
+    static constexpr float kBenchHeight = 0.47f;
 
     // Door centres (z) spread evenly over the passenger part of a car, from `saloon_front` back to the
     // body's rear, front door first.
     static std::array<float, kDoorsPerSide> DoorCentres(float saloon_front);
+    // The z spans (rear end first) of the benches of a saloon beginning at `saloon_front`.
+    static std::vector<std::pair<float, float>> BenchSpans(float saloon_front);
 };

@@ -467,7 +467,8 @@ void AddRoom(MeshBuilder& b, const TrainLook& look, float rear, float front,
 std::shared_ptr<Mesh> BuildInterior(const TrainLook& look, const TrainMeshes::CarSet& set) {
     const TrainLook::Inside& in = look.inside;
     const float w = Layout::kInnerHalfWidth, floor = Layout::kFloor, ceiling = Layout::kCeiling;
-    const float rear = Layout::kBodyRear + 0.1f, front = set.saloon_front - 0.05f;
+    const float rear = Layout::kBodyRear + Layout::kSaloonRearInset,
+                front = set.saloon_front - Layout::kSaloonFrontInset;
     const auto doors = Layout::DoorCentres(set.saloon_front);
     MeshBuilder b(look.name + " interior");
     AddRoom(b, look, rear, front, set.windows);
@@ -478,13 +479,7 @@ std::shared_ptr<Mesh> BuildInterior(const TrainLook& look, const TrainMeshes::Ca
     for (float end : {front - 0.011f, rear + 0.011f})
         b.Box({0.8f, 1.9f, 0.02f}, in.seat_frame, {0.0f, floor + 0.95f, end});
 
-    std::vector<Span> benches;
-    auto bench = [&](float from, float to) {
-        if (to - from >= 0.6f) benches.push_back({from, to});
-    };
-    bench(rear + 0.1f, doors.back() - 0.8f);
-    for (size_t i = doors.size() - 1; i > 0; --i) bench(doors[i] + 0.8f, doors[i - 1] - 0.8f);
-    bench(doors.front() + 0.8f, front - 0.1f);
+    const std::vector<Span> benches = Layout::BenchSpans(set.saloon_front);
     BothSides([&](float side) {
         for (float door : doors) {
             b.Box({0.01f, Layout::kDoorHeight, Layout::kDoorWidth - 0.05f}, in.seat_frame,

@@ -9,6 +9,8 @@
 #include "content/trains/TrainLook.h"
 #include "content/trains/TrainMeshes.h"
 #include "driving/MainTrain.h"
+#include "onfoot/EnterExitCar.h"
+#include "onfoot/EnterMarker.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -33,6 +35,7 @@ constexpr const char* kCarriageTag = "EnterCarriage";
 constexpr const char* kCabinEntryTag = "EnterCabine";
 constexpr const char* kCabinExitTag = "ExitCabine";
 constexpr const char* kDriverSeatTag = "EnterTrain";
+constexpr const char* kCarriageInsideTag = "ExitCarriage";
 
 // The driver's eye above the rail.
 constexpr float kEyeHeight = Layout::kFloor + 1.25f;
@@ -88,6 +91,33 @@ void BuildDoors(Train& car, const TrainMeshes& meshes, float saloon_front) {
     }
 }
 
+// What a player walking in the saloon stands on and bumps into: the floor, the end walls, the
+// benches, and the side walls, whose tag tells the look ray it sees the car from inside. They come
+// and go with the interior, so a car no one is in carries none of them.
+void BuildSaloonSolids(GameObject& interior, float saloon_front) {
+    const float rear = Layout::kBodyRear + Layout::kSaloonRearInset;
+    const float front = saloon_front - Layout::kSaloonFrontInset;
+    const float middle = 0.5f * (front + rear), length = front - rear;
+    const float height = Layout::kCeiling - Layout::kFloor, wall_y = Layout::kFloor + 0.5f * height;
+    constexpr float kThickness = 0.1f;
+    GameObject* floor = Node("Floor", interior.transform());
+    Solid(floor, {0.0f, Layout::kFloor - 0.5f * kThickness, middle},
+          {2.0f * Layout::kInnerHalfWidth, kThickness, length}, false);
+    for (float z : {front + 0.5f * kThickness, rear - 0.5f * kThickness})
+        Solid(floor, {0.0f, wall_y, z}, {2.0f * Layout::kInnerHalfWidth, height, kThickness}, false);
+    for (const auto& [from, to] : Layout::BenchSpans(saloon_front))
+        for (float side : {1.0f, -1.0f})
+            Solid(floor,
+                  {side * (Layout::kInnerHalfWidth - 0.5f * Layout::kBenchDepth),
+                   Layout::kFloor + 0.5f * Layout::kBenchHeight, 0.5f * (from + to)},
+                  {Layout::kBenchDepth, Layout::kBenchHeight, to - from}, false);
+    GameObject* sides = Node("Sides", interior.transform());
+    sides->tag = kCarriageInsideTag;
+    for (float side : {1.0f, -1.0f})
+        Solid(sides, {side * (Layout::kInnerHalfWidth + 0.5f * kThickness), wall_y, middle},
+              {kThickness, height, length}, false);
+}
+
 void BuildInterior(Train& car, const TrainMeshes& meshes, const TrainMeshes::CarSet& set) {
     GameObject* interior = Node("Interior", car.transform());
     Show(Node("Shell", interior->transform()), set.interior, meshes.inside);
@@ -98,6 +128,7 @@ void BuildInterior(Train& car, const TrainMeshes& meshes, const TrainMeshes::Car
         car.inner_spawn_points.push_back(Node("Spawn" + std::to_string(i), interior->transform(),
                                               {0.0f, Layout::kFloor, 0.5f * (doors[i - 1] + doors[i])})
                                              ->transform());
+    BuildSaloonSolids(*interior, set.saloon_front);
     interior->SetActive(false);
     car.interior = interior;
 }
@@ -136,6 +167,7 @@ void BuildCabinEntries(Train& car, const TrainMeshes& meshes) {
         GameObject* entry = Node(side > 0.0f ? "EnterCabinRight" : "EnterCabinLeft", car.transform(),
                                  {side * (Layout::kHalfWidth + 0.5f), Layout::kFloor, meshes.CabDoor()});
         entry->tag = kCabinEntryTag;
+        entry->AddComponent<EnterMarker>();
         Show(entry, meshes.entry_marker, meshes.marker)->SetEnabled(false);
         Solid(entry, {0.0f, 1.0f, 0.0f}, {0.9f, 2.0f, 0.9f}, true)->SetEnabled(false);
         (side > 0.0f ? car.enterCabinRight : car.enterCabinLeft) = entry;
@@ -183,6 +215,7 @@ Train* BuildCar(Transform* model, const TrainMeshes& meshes, int index, bool las
     if (first) {
         BuildCabin(*car, meshes);
         BuildCabinEntries(*car, meshes);
+        object->AddComponent<EnterExitCar>();
     }
     return car;
 }

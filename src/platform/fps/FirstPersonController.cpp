@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -65,17 +66,37 @@ void FirstPersonController::Update() {
 
 void FirstPersonController::FixedUpdate() {
     const float dt = Time::deltaTime();
-    const Vector3 moved = MoveAlong(transform()->position(), WalkStep() * dt);
+    const Vector3 start = transform()->position();
+    const Vector3 moved = MoveAlong(start, WalkStep() * dt);
     transform()->SetPosition(Settle(moved, dt));
+    if (grounded_) Footsteps(glm::length(Math::ProjectOnPlane(moved - start, vec3::up)), Running());
+}
+
+bool FirstPersonController::Running() {
+    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+}
+
+void FirstPersonController::Footsteps(float walked, bool running) {
+    if (walked <= 0.0f) {
+        // Standing still: the next step starts a fresh stride, as it does from rest.
+        stride_walked_ = 0.0f;
+        return;
+    }
+    stride_walked_ += walked;
+    const float stride = running ? runStrideLength : strideLength;
+    if (stride_walked_ < stride) return;
+    stride_walked_ -= stride;
+    AudioSource* source = GetComponent<AudioSource>();
+    if (!source || footstepSounds.empty()) return;
+    source->PlayOneShot(footstepSounds[next_footstep_++ % footstepSounds.size()]);
 }
 
 Vector3 FirstPersonController::WalkStep() const {
     Vector2 input{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
     // Pushing diagonally is no faster than pushing straight.
     if (glm::length(input) > 1.0f) input = glm::normalize(input);
-    const bool running = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     const Vector3 heading = Flat(transform()->right()) * input.x + Flat(transform()->forward()) * input.y;
-    return heading * (running ? runSpeed : walkSpeed);
+    return heading * (Running() ? runSpeed : walkSpeed);
 }
 
 Vector3 FirstPersonController::MoveAlong(const Vector3& position, const Vector3& step) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -8,6 +10,7 @@
 
 namespace platform {
 
+class AudioClip;
 struct RaycastHit;
 
 // The walking figure: a standing capsule centred on the object's position that walks on whatever
@@ -22,6 +25,10 @@ struct RaycastHit;
 // where the floor is within stepOffset of its feet, so it neither climbs a platform edge from the
 // track nor walks off one. Trigger volumes are neither floors nor walls.
 //
+// Footsteps: every stride walked on a floor plays the next of `footstepSounds` through the
+// AudioSource on the figure's object (none: a silent walk). Strides are measured against the floor,
+// so riding in a moving car is not walking.
+//
 // On its first Start it gives the object a Rigidbody marker, and a box the capsule's size when the
 // object has no collider of its own, so that trigger volumes report the figure.
 class FirstPersonController : public Component {
@@ -33,6 +40,9 @@ public:
     float stepOffset = 0.3f;  // highest step taken in stride, and deepest one walked down
     float gravity = 9.81f;    // m/s^2
     MouseLook mouseLook;
+    std::vector<std::shared_ptr<AudioClip>> footstepSounds;
+    float strideLength = 0.75f;  // metres between footsteps walking
+    float runStrideLength = 1.1f;
 
     bool isGrounded() const { return grounded_; }
 
@@ -56,8 +66,12 @@ private:
     // The nearest solid collider along the ray that is not part of the figure.
     bool SolidHit(const Vector3& origin, const Vector3& direction, float distance, RaycastHit& hit) const;
     float Feet(const Vector3& position) const { return position.y - 0.5f * height; }
+    static bool Running();
+    void Footsteps(float walked, bool running);
 
     Ref<Transform> camera_;
+    float stride_walked_ = 0.0f;
+    size_t next_footstep_ = 0;
     float fall_speed_ = 0.0f;
     bool grounded_ = false;
 };

@@ -60,9 +60,13 @@ void InputBridge::Handle(World& world, const SDL_Event& e) {
             // Fingers arrive as finger events too; SDL's copies of them as a mouse are dropped.
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             const Vector2 at = Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            input.MoveMouse(at, {static_cast<float>(e.motion.xrel) * scale_.x,
-                                 -static_cast<float>(e.motion.yrel) * scale_.y});
             if (mouse_pressed_) events.PointerDrag(PointerEventData::kMouse, at);
+            // The mouse looks round while it drags over bare scene, as a finger does: reaching for a
+            // button does not turn the view.
+            const bool looking = mouse_pressed_ && !events.IsPointerOnWidget(PointerEventData::kMouse);
+            input.MoveMouse(at, looking ? Vector2(static_cast<float>(e.motion.xrel) * scale_.x,
+                                                  -static_cast<float>(e.motion.yrel) * scale_.y)
+                                        : Vector2(0.0f));
             break;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -266,8 +266,11 @@ class StationTemplateTest : public SegmentTemplateTest {
 protected:
     std::vector<const BoxCollider*> Floors() const {
         std::vector<const BoxCollider*> floors;
+        // The platform slabs; walls, benches and the cab's reach stand on them.
         for (const Transform* child : root.children())
-            if (const auto* box = child->gameObject()->GetComponent<BoxCollider>()) floors.push_back(box);
+            if (const auto* box = child->gameObject()->GetComponent<BoxCollider>();
+                box && child->gameObject()->name.ends_with("Platform"))
+                floors.push_back(box);
         return floors;
     }
     // Stands on top of a platform floor (at most `above` over it).

@@ -43,7 +43,8 @@ constexpr LengthRange kLengths[] = {
     {Sound::DoorOpen, 1.0f, 4.0f},      {Sound::DoorClose, 1.0f, 4.0f},     {Sound::ClosingChime, 1.0f, 4.0f},
     {Sound::AnnouncementA, 1.5f, 4.0f}, {Sound::AnnouncementB, 1.5f, 4.0f}, {Sound::TunnelRumble, 1.0f, 2.0f},
     {Sound::MotorHum, 1.0f, 2.0f},      {Sound::BrakeSqueal, 1.0f, 2.0f},   {Sound::Click, 0.01f, 0.2f},
-    {Sound::Coin, 0.2f, 1.0f},
+    {Sound::Coin, 0.2f, 1.0f},          {Sound::StepPlatformA, 0.1f, 0.4f}, {Sound::StepPlatformB, 0.1f, 0.4f},
+    {Sound::StepCarA, 0.1f, 0.4f},      {Sound::StepCarB, 0.1f, 0.4f},
 };
 
 class EverySound : public ::testing::TestWithParam<Sound> {};

@@ -1,0 +1,78 @@
+#include "onfoot/EnterExitCar.h"
+
+#include <string>
+
+#include "driving/MainController.h"
+#include "driving/MainTrain.h"
+#include "missions/GameEvents.h"
+#include "onfoot/OnFootView.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+// While driving, the on-screen stick's vertical travel looks up and down (the free cabin view);
+// on foot it walks.
+void JoystickVertical(const std::string& axis) {
+    if (platform::Joystick* stick = platform::FindObjectOfType<platform::Joystick>(true)) {
+        stick->verticalAxisName = axis;
+        stick->RegisterAxes();
+    }
+}
+
+}  // namespace
+
+void EnterExitCar::Start() {
+    MainController& controller = *MainController::Instance;
+    getOut = controller.getOutButton;
+    getOut->onClick += [self = platform::Ref<EnterExitCar>(this)] {
+        if (self) self->GetOut();
+    };
+    player = controller.fpsController;
+}
+
+platform::Routine EnterExitCar::Act(platform::Ref<platform::GameObject> fpsplayer) {
+    player = fpsplayer;
+    GetIn();
+    co_await platform::WaitForSeconds(waitTime);
+}
+
+void EnterExitCar::GetIn() {
+    MainController& controller = *MainController::Instance;
+    JoystickVertical("Mouse Y");
+    controller.cam->SetEnabled(true);
+    player->SetActive(false);
+    player->transform()->SetParent(transform(), false);
+    player->transform()->SetLocalPosition(platform::vec3::zero);
+    player->transform()->SetLocalRotation(platform::Math::Identity());
+    getOut->gameObject()->SetActive(true);
+    OnFootView::HearFrom(*controller.cam->gameObject(), OnFootView::FigureCamera(*player));
+    for (const platform::Ref<platform::GameObject>& ui : controller.trainUi) ui->SetActive(true);
+    controller.SwapCamera(1);
+}
+
+void EnterExitCar::GetOut() {
+    MainController& controller = *MainController::Instance;
+    JoystickVertical("Vertical");
+    getOut->gameObject()->SetActive(false);
+    // Off the car first: a figure left hanging on it would ride away with the train.
+    player->transform()->SetParent(nullptr, true);
+    player->SetActive(true);
+    const platform::Transform& exit = *controller.currentGetOutPosition;
+    player->transform()->SetPositionAndRotation(exit.position(), exit.rotation());
+    Train& car = *GetComponent<Train>();
+    car.ShowBody(true);
+    controller.cam->SetEnabled(false);
+    OnFootView::HearFrom(OnFootView::FigureCamera(*player), *controller.cam->gameObject());
+    for (const platform::Ref<platform::GameObject>& ui : controller.trainUi) ui->SetActive(false);
+    car.ShowCabin(false);
+    controller.events->DisableCabinEnter(true, false);
+}
+
+const platform::NamedOperations& EnterExitCar::Operations() const {
+    static const auto ops = platform::NamedOperations().AddRoutine("Act", &EnterExitCar::Act);
+    return ops;
+}
