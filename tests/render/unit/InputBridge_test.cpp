@@ -88,10 +88,20 @@ TEST_F(InputBridgeTest, KeysGoByScancodeAndShowForTheRunningFrame) {
 TEST_F(InputBridgeTest, TheMouseMovesInDrawablePixelsWithYUp) {
     bridge.Handle(world, Mouse(SDL_MOUSEMOTION, 10, 350));
     EXPECT_EQ(input().mousePosition(), Vector2(20.0f, 20.0f));
+    EXPECT_EQ(input().mouseDelta(), Vector2(0.0f)) << "reaching for a button does not look round";
+    bridge.Handle(world, Mouse(SDL_MOUSEBUTTONDOWN, 10, 350));
+    bridge.Handle(world, Mouse(SDL_MOUSEMOTION, 10, 350));
     EXPECT_EQ(input().mouseDelta(), Vector2(6.0f, -4.0f)) << "moving down the window is moving down";
     // SDL's mouse copy of a finger is left out: the finger events carry it.
     bridge.Handle(world, Mouse(SDL_MOUSEMOTION, 300, 100, SDL_TOUCH_MOUSEID));
     EXPECT_EQ(input().mousePosition(), Vector2(20.0f, 20.0f));
+}
+
+TEST_F(InputBridgeTest, AMouseDragThatAWidgetTookDoesNotLookRound) {
+    AddButton();
+    bridge.Handle(world, Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
+    bridge.Handle(world, Mouse(SDL_MOUSEMOTION, 330, 180));
+    EXPECT_EQ(input().mouseDelta(), Vector2(0.0f));
 }
 
 TEST_F(InputBridgeTest, AMouseClickPressesTheButtonUnderIt) {
