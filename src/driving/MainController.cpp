@@ -50,6 +50,11 @@ constexpr float kStandstill = 0.1f;
 // The reverse goal is a third of the forward one whatever revers_speed_devider says: that divider
 // only slows the acceleration.
 constexpr float kReverseGoalDivider = 3.0f;
+// Brake squeal: below this speed (12 km/h, the last two to four seconds of a stop), as loud as
+// kSquealVolume at full brake and kSquealFloor of that at the lightest.
+constexpr float kSquealBelow = 8.0f;
+constexpr float kSquealVolume = 0.6f;
+constexpr float kSquealFloor = 0.25f;
 // A starting station's stop sign must lie this close to a way-point of its node.
 constexpr float kStartSearchRadius = 5.0f;
 // The minimap announces the coming station once its node's origin is this close.
@@ -73,7 +78,6 @@ float SelectedUpgrade(UpgradeType type) {
 float SelectedBase(UpgradeType type) {
     return StaticData::trains.at(StaticData::SelectedTrain).base_val.at(type);
 }
-
 
 // A run can start without the ads manager (straight into the driving scene); it simply shows none.
 void ShowInterstitial() {
@@ -586,12 +590,17 @@ void MainController::Mesurers() {
 }
 
 void MainController::Sounds() {
-    if (move_speed > 20.0f && brake_speed > 0.6f * max_brake_speed && !brakes_snd->isPlaying()) {
-        brakes_snd->volume = std::max(move_speed / max_speed, brake_speed / max_brake_speed);
-        brakes_snd->Play();
-    }
-    if ((move_speed < 3.0f || brake_speed < 0.5f * max_brake_speed) && brakes_snd->isPlaying())
+    // Shoes squeal only in the last seconds of a stop, when the wheels are slow and the brake holds
+    // them; a hard stop squeals louder than a gentle one. At speed a brake is heard as the motor
+    // falling away, not as a whistle over the whole approach.
+    const float brake = Clamp((brake_speed - target_speed) / max_brake_speed, 0.0f, 1.0f);
+    const float speed = std::fabs(move_speed);
+    if (brake > 0.0f && speed >= kStandstill && speed < kSquealBelow) {
+        brakes_snd->volume = kSquealVolume * (kSquealFloor + (1.0f - kSquealFloor) * brake);
+        if (!brakes_snd->isPlaying()) brakes_snd->Play();
+    } else if (brakes_snd->isPlaying()) {
         brakes_snd->Stop();
+    }
 
     if (move_speed < kStandstill) {
         train_snd->volume = 0.0f;

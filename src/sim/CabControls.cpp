@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/controls/LeverNotch.h"
 #include "content/scenes/GameSceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -56,6 +57,12 @@ platform::Slider* CabControls::Brake() {
 bool CabControls::Move(platform::Slider* lever, float fraction) {
     if (!lever) return false;
     lever->SetNormalizedValue(fraction);
+    return true;
+}
+
+bool CabControls::Notch(platform::Slider* lever, int notches) {
+    if (!lever) return false;
+    LeverNotch::Step(*lever, notches);
     return true;
 }
 

@@ -23,6 +23,8 @@ public:
     platform::Slider* Brake();
     // Puts a lever at a fraction (0..1) of its travel; false when it cannot be moved now.
     static bool Move(platform::Slider* lever, float fraction);
+    // Steps a lever by notches as the notch keys do; false when it cannot be moved now.
+    static bool Notch(platform::Slider* lever, int notches);
 
     // The door button of the shown layout; nullptr while neither is shown.
     platform::GameObject* Doors();

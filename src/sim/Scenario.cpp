@@ -15,10 +15,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<Scenario::Action, std::string_view>, 13> kActions{{
+constexpr std::array<std::pair<Scenario::Action, std::string_view>, 15> kActions{{
     {Scenario::Action::CloseBriefing, "close_briefing"},
     {Scenario::Action::Throttle, "throttle"},
     {Scenario::Action::Brake, "brake"},
+    {Scenario::Action::PowerKey, "power_key"},
+    {Scenario::Action::BrakeKey, "brake_key"},
     {Scenario::Action::Reverser, "reverser"},
     {Scenario::Action::Doors, "doors"},
     {Scenario::Action::Camera, "camera"},
@@ -131,9 +133,15 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
     for (const auto& [a, name] : kActions) names.emplace(name, a);
     step.action = Named(*action, members.Path("action"), names);
     const Json* lever = members.Find("value");
-    if (Scenario::TakesValue(step.action)) {
+    if (Scenario::TakesPosition(step.action)) {
         if (!lever) Fail(members.Path("value"), "missing: a lever position from 0 to 1");
         step.value = static_cast<float>(Number(*lever, members.Path("value"), 0.0, 1.0));
+    } else if (Scenario::TakesNotches(step.action)) {
+        if (!lever) Fail(members.Path("value"), "missing: notches, up when positive");
+        const int notches =
+            Integer(*lever, members.Path("value"), -Scenario::kMaxNotches, Scenario::kMaxNotches);
+        if (notches == 0) Fail(members.Path("value"), "a press moves the lever at least one notch");
+        step.value = static_cast<float>(notches);
     } else if (lever) {
         Fail(members.Path("value"), std::string(Scenario::ActionName(step.action)) + " takes no value");
     }

@@ -20,6 +20,9 @@ struct Scenario {
         CloseBriefing,
         Throttle,
         Brake,
+        // A notch up (positive value) or down, as the keyboard's notch keys step the lever.
+        PowerKey,
+        BrakeKey,
         Reverser,
         Doors,
         Camera,
@@ -36,7 +39,8 @@ struct Scenario {
         // Simulated seconds from the start of the run.
         double t = 0.0;
         Action action = Action::CloseBriefing;
-        // Lever position 0..1 for throttle and brake; unused otherwise.
+        // Lever position 0..1 for throttle and brake, notches (a whole number, up when positive) for
+        // power_key and brake_key; unused otherwise.
         float value = 0.0f;
     };
 
@@ -66,5 +70,10 @@ struct Scenario {
     static Scenario Parse(std::string_view text);
 
     static std::string_view ActionName(Action action);
-    static bool TakesValue(Action action) { return action == Action::Throttle || action == Action::Brake; }
+    static bool TakesPosition(Action action) { return action == Action::Throttle || action == Action::Brake; }
+    static bool TakesNotches(Action action) {
+        return action == Action::PowerKey || action == Action::BrakeKey;
+    }
+    // A press of a notch key moves a lever at most this many notches in one step.
+    static constexpr int kMaxNotches = 20;
 };

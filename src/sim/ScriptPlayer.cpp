@@ -28,6 +28,10 @@ bool ScriptPlayer::Perform(const Scenario::Step& step) {
             return CabControls::Move(controls_.Throttle(), step.value);
         case Action::Brake:
             return CabControls::Move(controls_.Brake(), step.value);
+        case Action::PowerKey:
+            return CabControls::Notch(controls_.Throttle(), static_cast<int>(step.value));
+        case Action::BrakeKey:
+            return CabControls::Notch(controls_.Brake(), static_cast<int>(step.value));
         case Action::CloseBriefing:
             return controls_.Press({gsn::kBriefingClose});
         case Action::Reverser:

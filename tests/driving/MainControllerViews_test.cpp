@@ -171,6 +171,7 @@ TEST_F(ViewsTest, MinimapWaitsWhileTheNextNodeIsNoStation) {
 
 struct BrakeSoundCase {
     float speed;
+    float throttle;
     float brake;
     bool playing_before;
     bool playing_after;
@@ -178,27 +179,34 @@ struct BrakeSoundCase {
 
 class BrakeSound : public ViewsTest, public ::testing::WithParamInterface<BrakeSoundCase> {};
 
-TEST_P(BrakeSound, StartsAndStopsAtItsThresholds) {
+TEST_P(BrakeSound, SquealsOnlyWhenSlowAndBraking) {
     const BrakeSoundCase& c = GetParam();
     if (c.playing_before) mc->brakes_snd->Play();
     mc->move_speed = c.speed;
+    mc->target_speed = c.throttle;
     mc->brake_speed = c.brake;
     mc->Sounds();
     EXPECT_EQ(mc->brakes_snd->isPlaying(), c.playing_after) << c.speed << " " << c.brake;
 }
 
-// Full brake is 80: 60 % is 48, 50 % is 40.
+// Full brake is 80; the squeal belongs below 8 units/s.
 INSTANTIATE_TEST_SUITE_P(
     Table, BrakeSound,
-    ::testing::Values(BrakeSoundCase{25, 49, false, true}, BrakeSoundCase{25, 48, false, false},
-                      BrakeSoundCase{20, 80, false, false}, BrakeSoundCase{2.9f, 80, true, false},
-                      BrakeSoundCase{25, 39.9f, true, false}, BrakeSoundCase{3, 40, true, true}));
+    ::testing::Values(BrakeSoundCase{40, 0, 80, false, false}, BrakeSoundCase{8, 0, 80, true, false},
+                      BrakeSoundCase{7.9f, 0, 80, false, true}, BrakeSoundCase{5, 0, 8, false, true},
+                      BrakeSoundCase{5, 0, 0, true, false}, BrakeSoundCase{5, 30, 30, true, false},
+                      BrakeSoundCase{-5, 0, 40, false, true}, BrakeSoundCase{0.05f, 0, 80, true, false}));
 
-TEST_F(ViewsTest, BrakeSoundVolumeIsTheLargerRatio) {
-    mc->move_speed = 25.0f;
-    mc->brake_speed = 60.0f;
-    mc->Sounds();
-    EXPECT_FLOAT_EQ(mc->brakes_snd->volume, 0.75f);
+TEST_F(ViewsTest, BrakeSquealGrowsWithTheBrake) {
+    mc->move_speed = 5.0f;
+    float last = 0.0f;
+    for (float brake : {8.0f, 40.0f, 80.0f}) {
+        mc->brake_speed = brake;
+        mc->Sounds();
+        EXPECT_GT(mc->brakes_snd->volume, last) << brake;
+        last = mc->brakes_snd->volume;
+    }
+    EXPECT_LE(last, 1.0f);
 }
 
 TEST_F(ViewsTest, RunningSoundFollowsTheSpeed) {

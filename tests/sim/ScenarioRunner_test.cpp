@@ -81,6 +81,24 @@ TEST(ScenarioRunner, ScriptDrivesThroughTheWidgetsAndARestartStartsANewRun) {
     EXPECT_EQ(run.summary()["outcome"], "none");
 }
 
+// Ten notches are the whole lever: stepping it by keys drives exactly as setting it does.
+TEST(ScenarioRunner, NotchKeysDriveAsTheLeversTheyStep) {
+    const auto run = [](const char* power, const char* brake) {
+        return SimRun::Of(std::string(R"({"driver": "script", "stop_after": 40, "script": [
+            {"t": 0, "action": "close_briefing"}, {"t": 0.5, )") +
+                          power + R"(}, {"t": 20, )" + brake + "}]}");
+    };
+    const SimRun by_keys =
+        run(R"("action": "power_key", "value": 4}, {"t": 0.5, "action": "power_key", "value": 8)",
+            R"("action": "brake_key", "value": 10}, {"t": 20, "action": "power_key", "value": -10)");
+    const SimRun by_levers =
+        run(R"("action": "throttle", "value": 1)",
+            R"("action": "brake", "value": 1}, {"t": 20, "action": "throttle", "value": 0)");
+    EXPECT_GT(by_keys.summary()["max_kmh"].get<double>(), 30.0);
+    EXPECT_EQ(by_keys.summary()["max_kmh"], by_levers.summary()["max_kmh"]);
+    EXPECT_EQ(by_keys.Events("left_station").size(), by_levers.Events("left_station").size());
+}
+
 TEST(ScenarioRunner, RefusesContentTheGameDoesNotHave) {
     for (const char* scenario : {R"({"line": 4, "mission": 0})", R"({"line": 4, "mission": 1})"})
         EXPECT_THROW(SimRun::Of(scenario), ScenarioError) << scenario;

@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "brake", "value": 1.5}]})",
                  "script[0].value"},
         Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "doors", "value": 1}]})",
+                 "script[0].value"},
+        Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "power_key"}]})", "script[0].value"},
+        Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "brake_key", "value": 0}]})",
+                 "script[0].value"},
+        Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "brake_key", "value": 0.5}]})",
+                 "script[0].value"},
+        Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "power_key", "value": 21}]})",
                  "script[0].value"}));
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "content/controls/CabShortcuts.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
+#include "content/controls/LeverNotch.h"
 #include "content/scenes/GameSceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -55,28 +57,45 @@ const std::vector<ButtonShortcut>& ButtonShortcuts() {
 
 enum Lever { kThrottle, kBrake };
 
-// The layout in use is whichever one is shown; the hardcore levers move in whole notches.
-struct Layout {
-    const char* levers[2];
-    bool notched;
-};
-constexpr Layout kLayouts[] = {
-    {{N::kArcadeThrottle, N::kArcadeBrake}, false},
-    {{N::kHardcoreThrottle, N::kHardcoreBrake}, true},
+// The layout in use is whichever one is shown.
+constexpr const char* kLevers[][2] = {
+    {N::kArcadeThrottle, N::kArcadeBrake},
+    {N::kHardcoreThrottle, N::kHardcoreBrake},
 };
 
-constexpr KeyCode kThrottleUp[] = {KeyCode::W, KeyCode::UpArrow};
-constexpr KeyCode kThrottleDown[] = {KeyCode::S, KeyCode::DownArrow};
-constexpr GamepadAxis kTriggers[] = {GamepadAxis::RightTrigger, GamepadAxis::LeftTrigger};
+struct NotchControl {
+    Lever lever;
+    int step;
+    std::vector<KeyCode> keys;
+    std::vector<GamepadButton> pad_buttons;
+};
 
-template <class Keys>
-bool AnyHeld(const InputState& input, const Keys& keys) {
-    return std::any_of(std::begin(keys), std::end(keys), [&](KeyCode k) { return input.GetKey(k); });
+const std::array<NotchControl, 4>& NotchControls() {
+    using G = GamepadButton;
+    using K = KeyCode;
+    static const std::array<NotchControl, 4> controls = {{
+        {kThrottle, +1, {K::W, K::UpArrow}, {G::DpadUp}},
+        {kThrottle, -1, {K::S, K::DownArrow}, {G::DpadDown}},
+        {kBrake, +1, {K::Q, K::PageUp}, {G::DpadRight}},
+        {kBrake, -1, {K::A, K::PageDown}, {G::DpadLeft}},
+    }};
+    return controls;
 }
 
-template <class Keys>
-bool AnyPressed(const InputState& input, const Keys& keys) {
-    return std::any_of(std::begin(keys), std::end(keys), [&](KeyCode k) { return input.GetKeyDown(k); });
+constexpr GamepadAxis kTriggers[] = {GamepadAxis::RightTrigger, GamepadAxis::LeftTrigger};
+
+bool Held(const InputState& input, const NotchControl& control) {
+    return std::any_of(control.keys.begin(), control.keys.end(),
+                       [&](KeyCode k) { return input.GetKey(k); }) ||
+           std::any_of(control.pad_buttons.begin(), control.pad_buttons.end(),
+                       [&](GamepadButton b) { return input.GetGamepadButton(b); });
+}
+
+bool Pressed(const InputState& input, const std::vector<KeyCode>& keys,
+             const std::vector<GamepadButton>& pad_buttons) {
+    return std::any_of(keys.begin(), keys.end(), [&](KeyCode k) { return input.GetKeyDown(k); }) ||
+           std::any_of(pad_buttons.begin(), pad_buttons.end(),
+                       [&](GamepadButton b) { return input.GetGamepadButtonDown(b); });
 }
 
 // The widget at `path` when a tap would act on it now. Find sees only shown objects.
@@ -87,15 +106,20 @@ Widget* Reachable(const platform::World& world, const char* path) {
     return widget && widget->IsInteractable() ? widget : nullptr;
 }
 
-struct LeverInUse {
-    Slider* slider = nullptr;
-    bool notched = false;
-};
+Slider* FindLever(const platform::World& world, Lever lever) {
+    for (const auto& levers : kLevers)
+        if (Slider* slider = Reachable<Slider>(world, levers[lever])) return slider;
+    return nullptr;
+}
 
-LeverInUse FindLever(const platform::World& world, Lever lever) {
-    for (const Layout& layout : kLayouts)
-        if (Slider* slider = Reachable<Slider>(world, layout.levers[lever])) return {slider, layout.notched};
-    return {};
+bool AtFull(const Slider& lever) {
+    return lever.normalizedValue() >= 1.0f;
+}
+
+// How many steps a control held for `held` seconds has made by then (the press included).
+int StepsAfter(float held) {
+    if (held < CabShortcuts::kRepeatDelay) return 1;
+    return 2 + static_cast<int>((held - CabShortcuts::kRepeatDelay) / CabShortcuts::kRepeatInterval);
 }
 
 }  // namespace
@@ -103,18 +127,16 @@ LeverInUse FindLever(const platform::World& world, Lever lever) {
 void CabShortcuts::Update() {
     const InputState& input = gameObject()->world().Service<InputState>();
     PressButtons(input);
-    MoveThrottle(input);
-    WorkBrake(input);
+    StepLevers(input);
+    HoldBrake(input);
+    ToggleFullBrake(input);
     FollowTriggers(input);
 }
 
 void CabShortcuts::PressButtons(const InputState& input) {
     const platform::World& world = gameObject()->world();
     for (const ButtonShortcut& shortcut : ButtonShortcuts()) {
-        const bool pressed = AnyPressed(input, shortcut.keys) ||
-                             std::any_of(shortcut.pad_buttons.begin(), shortcut.pad_buttons.end(),
-                                         [&](GamepadButton b) { return input.GetGamepadButtonDown(b); });
-        if (!pressed) continue;
+        if (!Pressed(input, shortcut.keys, shortcut.pad_buttons)) continue;
         for (const char* path : shortcut.widgets) {
             if (platform::Button* button = Reachable<platform::Button>(world, path)) {
                 button->Click();
@@ -124,25 +146,36 @@ void CabShortcuts::PressButtons(const InputState& input) {
     }
 }
 
-void CabShortcuts::MoveThrottle(const InputState& input) {
-    const auto [slider, notched] = FindLever(gameObject()->world(), kThrottle);
-    if (!slider) return;
-    if (notched) {
-        const int notches =
-            (AnyPressed(input, kThrottleUp) ? 1 : 0) - (AnyPressed(input, kThrottleDown) ? 1 : 0);
-        if (notches != 0) slider->SetValue(slider->value() + static_cast<float>(notches));
-        return;
+void CabShortcuts::StepLevers(const InputState& input) {
+    const auto& controls = NotchControls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const NotchControl& control = controls[i];
+        if (!Held(input, control)) {
+            held_for_[i] = 0.0f;
+            continue;
+        }
+        const bool pressed = Pressed(input, control.keys, control.pad_buttons);
+        const float before = pressed ? 0.0f : held_for_[i];
+        held_for_[i] = pressed ? 0.0f : before + platform::Time::unscaledDeltaTime();
+        const int steps = pressed ? 1 : StepsAfter(held_for_[i]) - StepsAfter(before);
+        if (steps == 0) continue;
+        Slider* lever = FindLever(gameObject()->world(), control.lever);
+        if (!lever) continue;
+        if (control.lever == kBrake) LetGoOfFullBrake();
+        LeverNotch::Step(*lever, steps * control.step);
     }
-    const int push = (AnyHeld(input, kThrottleUp) ? 1 : 0) - (AnyHeld(input, kThrottleDown) ? 1 : 0);
-    if (push == 0) return;
-    const float travel = static_cast<float>(push) * kThrottleRate * platform::Time::unscaledDeltaTime();
-    slider->SetNormalizedValue(slider->normalizedValue() + travel);
 }
 
-void CabShortcuts::WorkBrake(const InputState& input) {
-    const platform::World& world = gameObject()->world();
-    if (input.GetKeyDown(KeyCode::Space)) {
-        if (Slider* slider = FindLever(world, kBrake).slider) {
+void CabShortcuts::LetGoOfFullBrake() {
+    held_brake_.reset();
+    kept_brake_.reset();
+}
+
+void CabShortcuts::HoldBrake(const InputState& input) {
+    static const std::vector<KeyCode> keys = {KeyCode::Space};
+    static const std::vector<GamepadButton> pad_buttons = {GamepadButton::LeftShoulder};
+    if (Pressed(input, keys, pad_buttons)) {
+        if (Slider* slider = FindLever(gameObject()->world(), kBrake)) {
             held_brake_ = slider;
             brake_before_hold_ = slider->value();
             slider->SetNormalizedValue(1.0f);
@@ -150,17 +183,32 @@ void CabShortcuts::WorkBrake(const InputState& input) {
     }
     // The release belongs to the lever that took the press, wherever it is now (as a finger's release
     // goes to the widget it pressed).
-    if (input.GetKeyUp(KeyCode::Space) && held_brake_) {
+    const bool let_go =
+        input.GetKeyUp(KeyCode::Space) || input.GetGamepadButtonUp(GamepadButton::LeftShoulder);
+    if (let_go && held_brake_) {
         held_brake_->SetValue(brake_before_hold_);
         held_brake_.reset();
     }
-    if (input.GetKeyDown(KeyCode::B)) {
-        if (Slider* slider = FindLever(world, kBrake).slider) {
-            slider->SetNormalizedValue(1.0f);
-            // A full brake stays, even under a held Space.
-            held_brake_.reset();
-        }
+}
+
+void CabShortcuts::ToggleFullBrake(const InputState& input) {
+    Slider* slider = FindLever(gameObject()->world(), kBrake);
+    // Moved off full by a drag, a trigger or a script, or the layout changed: B has nothing left to
+    // give back.
+    if (kept_brake_ && (kept_brake_.get() != slider || !AtFull(*kept_brake_))) kept_brake_.reset();
+    if (!input.GetKeyDown(KeyCode::B)) return;
+    if (kept_brake_) {
+        kept_brake_->SetValue(brake_before_keep_);
+        kept_brake_.reset();
+        return;
     }
+    if (!slider) return;
+    // Under a held Space the lever's own place is the one before the hold; the kept full brake
+    // outlasts the hold's release.
+    brake_before_keep_ = held_brake_ ? brake_before_hold_ : slider->value();
+    held_brake_.reset();
+    kept_brake_ = slider;
+    slider->SetNormalizedValue(1.0f);
 }
 
 void CabShortcuts::FollowTriggers(const InputState& input) {
@@ -168,7 +216,6 @@ void CabShortcuts::FollowTriggers(const InputState& input) {
         const float reading = input.GetGamepadAxis(kTriggers[lever]);
         if (reading == last_trigger_[lever]) continue;
         last_trigger_[lever] = reading;
-        if (Slider* slider = FindLever(gameObject()->world(), lever).slider)
-            slider->SetNormalizedValue(reading);
+        if (Slider* slider = FindLever(gameObject()->world(), lever)) slider->SetNormalizedValue(reading);
     }
 }

@@ -15,37 +15,50 @@ class Slider;
 // its keys exactly as it ignores fingers, and the widgets' own bindings stay the one way into the
 // game.
 //
-//   W / Up, S / Down     throttle: held, they slide the arcade lever; each press moves the hardcore
-//                        lever a notch
-//   Space (held)         full brake while held, the lever goes back when the key is let go
-//   B                    full brake, stays
-//   R, pad B             direction switch
-//   D                    doors
-//   C, pad Y             camera
-//   L, pad X             lights
-//   P, Esc, pad Start    pause, or resume while the pause panel is shown
-//   Enter                close the briefing, or the outcome panel's default (Next, Restart)
-//   pad A                as Enter while one of those panels is shown, else doors
-//   pad right trigger    throttle follows the trigger
-//   pad left trigger     brake follows the trigger
+//   W / Up, S / Down       power lever a notch up / down (LeverNotch); held, it keeps stepping
+//   Q / PageUp, A / PageDn brake lever a notch up / down, the same way
+//   pad D-pad up / down    power notches; D-pad right / left: brake notches
+//   Space, pad LB (held)   full brake while held, the lever goes back when it is let go
+//   B                      full brake, kept; B again puts the lever back where it stood, a brake
+//                          notch key moves it on from full
+//   R, pad B               direction switch
+//   D                      doors
+//   C, pad Y               camera
+//   L, pad X               lights
+//   P, Esc, pad Start      pause, or resume while the pause panel is shown
+//   Enter                  close the briefing, or the outcome panel's default (Next, Restart)
+//   pad A                  as Enter while one of those panels is shown, else doors
+//   pad right trigger      throttle follows the trigger
+//   pad left trigger       brake follows the trigger
 //
 // Runs in Update on real time, so pause, resume and the briefing work while the run is paused.
 class CabShortcuts : public platform::Component {
 public:
-    // Travel of the smooth throttle lever per second of a held key, as a fraction of its range.
-    static constexpr float kThrottleRate = 0.8f;
+    // A held notch key steps once on the press, again after this many seconds, and then at the rate
+    // below: a tap is one notch, and a lever crosses its whole travel in about a second.
+    static constexpr float kRepeatDelay = 0.4f;
+    static constexpr float kRepeatInterval = 0.08f;
 
     void Update() override;
 
 private:
     void PressButtons(const platform::InputState& input);
-    void MoveThrottle(const platform::InputState& input);
-    void WorkBrake(const platform::InputState& input);
+    void StepLevers(const platform::InputState& input);
+    void HoldBrake(const platform::InputState& input);
+    void ToggleFullBrake(const platform::InputState& input);
     void FollowTriggers(const platform::InputState& input);
+    // The brake lever is taken over by a notch key: a held or kept full brake ends there.
+    void LetGoOfFullBrake();
 
+    // Seconds each notch control has been held, by the table of notch controls.
+    std::array<float, 4> held_for_{};
     // The brake lever that Space is holding down, and where it stood before.
     platform::Ref<platform::Slider> held_brake_;
     float brake_before_hold_ = 0.0f;
+    // The brake lever that B put at full, and where it stood before; let go of once the lever leaves
+    // full by any other hand.
+    platform::Ref<platform::Slider> kept_brake_;
+    float brake_before_keep_ = 0.0f;
     // Trigger readings of the last frame, by lever: a lever follows its trigger only when the trigger
     // moves, so a trigger at rest leaves the lever to the keys and the touch screen.
     std::array<float, 2> last_trigger_{};

@@ -4,6 +4,7 @@
 
 #include "content/scenes/ControllerActions.h"
 #include "content/scenes/DialReadout.h"
+#include "content/scenes/StateLamp.h"
 #include "content/scenes/UiKit.h"
 #include "driving/MainController.h"
 #include "driving/Mesurer.h"
@@ -123,16 +124,39 @@ Minimap* Strip(Transform* parent) {
     return map;
 }
 
-ToggleButton* DoorButton(Transform* layout) {
+constexpr platform::Color kLampOff{0.3f, 0.33f, 0.38f, 1.0f};
+constexpr int kStateText = 22;
+
+// The button's name moves up to make room for a lamp and a state word, lit while `on` holds.
+void ShowState(platform::Button& button, MainController& controller, bool (*on)(const MainController&),
+               const char* on_text, const char* off_text) {
+    auto* caption = button.transform()->Find("Label")->gameObject()->GetComponent<platform::RectTransform>();
+    caption->anchorMin.y = 0.42f;
+    caption->sizeDelta = {0.0f, 0.0f};
+    Transform* parent = button.transform();
+    GameObject* lamp = UiKit::Node("Lamp", parent, {{0.5f, 0.25f}, {-30.0f, 0.0f}, {16.0f, 16.0f}});
+    auto* state = button.gameObject()->AddComponent<StateLamp>();
+    state->looks.push_back({UiKit::Picture(*lamp, "circle", kLampOff), UiKit::kThrottle, kLampOff});
+    state->label = UiKit::Label("State", parent, {{0.5f, 0.25f}, {12.0f, 0.0f}, {64.0f, 30.0f}}, off_text,
+                                kStateText, platform::TextAnchor::MiddleLeft, UiKit::kDimText, true);
+    state->looks.push_back({state->label, UiKit::kText, UiKit::kDimText});
+    state->on_text = on_text;
+    state->off_text = off_text;
+    state->is_on = [controller = Ref<MainController>(&controller), on] { return on(*controller); };
+}
+
+ToggleButton* DoorButton(Transform* layout, MainController& controller) {
     platform::Button* button =
         UiKit::PushButton("Doors", layout, {kBottomMiddle, {-kRowInner, kRowY}, kRowButton}, "DOORS",
                           UiKit::kControl, kButtonText);
+    ShowState(
+        *button, controller, [](const MainController& c) { return c.doorsOpen; }, "OPEN", "SHUT");
     auto* doors = button->gameObject()->AddComponent<ToggleButton>();
     button->onClick += [doors = Ref<ToggleButton>(doors)] { doors->Click(); };
     return doors;
 }
 
-SwitchButton* Reverser(Transform* parent) {
+SwitchButton* Reverser(Transform* parent, MainController& controller) {
     platform::Button* button = UiKit::PushButton(
         "Reverser", parent, {kBottomMiddle, {-kRowOuter, kRowY}, kRowButton}, "", UiKit::kControl);
     auto* lever = button->gameObject()->AddComponent<SwitchButton>();
@@ -141,12 +165,18 @@ SwitchButton* Reverser(Transform* parent) {
     lever->OnPosition = {-22.0f, -18.0f};
     GameObject* knob =
         UiKit::Node("Knob", button->transform(), {{0.5f, 0.5f}, lever->OffPosition, {26.0f, 34.0f}});
-    UiKit::Picture(*knob, "pill", UiKit::kAccent);
+    platform::Image* knob_picture = UiKit::Picture(*knob, "pill", UiKit::kAccent);
     lever->target = knob->GetComponent<platform::RectTransform>();
-    UiKit::Label("Forward", button->transform(), {{0.5f, 0.5f}, {22.0f, 18.0f}, {50.0f, 34.0f}}, "F",
-                 kButtonText);
-    UiKit::Label("Reverse", button->transform(), {{0.5f, 0.5f}, {22.0f, -18.0f}, {50.0f, 34.0f}}, "R",
-                 kButtonText);
+    platform::Text* forward = UiKit::Label("Forward", button->transform(),
+                                           {{0.5f, 0.5f}, {22.0f, 18.0f}, {50.0f, 34.0f}}, "F", kButtonText);
+    platform::Text* reverse = UiKit::Label("Reverse", button->transform(),
+                                           {{0.5f, 0.5f}, {22.0f, -18.0f}, {50.0f, 34.0f}}, "R", kButtonText);
+    // The gear engaged is lit, the other dim; the knob turns red in reverse.
+    auto* state = button->gameObject()->AddComponent<StateLamp>();
+    state->looks = {{knob_picture, UiKit::kBrake, UiKit::kThrottle},
+                    {forward, kLampOff, UiKit::kText},
+                    {reverse, UiKit::kText, kLampOff}};
+    state->is_on = [controller = Ref<MainController>(&controller)] { return controller->move_back; };
     button->onClick += [lever = Ref<SwitchButton>(lever)] { lever->Click(); };
     return lever;
 }
@@ -174,7 +204,8 @@ struct Layout {
 
 // Both layouts put their levers, the levers' names and their door button in the same places; only the
 // levers' notches and what they tell the controller differ.
-Layout ControlLayout(const char* name, Transform* canvas, int throttle_notches, int brake_notches) {
+Layout ControlLayout(const char* name, Transform* canvas, MainController& controller, int throttle_notches,
+                     int brake_notches) {
     GameObject* root = UiKit::Fill(name, canvas);
     Transform* parent = root->transform();
     Layout layout{root,
@@ -182,7 +213,7 @@ Layout ControlLayout(const char* name, Transform* canvas, int throttle_notches, 
                                UiKit::kThrottle, throttle_notches),
                   UiKit::Lever("Brake", parent, {kLeftMiddle, {kBrakeX, kLeverY}, kLeverSize}, UiKit::kBrake,
                                brake_notches),
-                  DoorButton(parent)};
+                  DoorButton(parent, controller)};
     LeverCaption(parent, kRightMiddle, kThrottleX, "POWER");
     LeverCaption(parent, kLeftMiddle, kBrakeX, "BRAKE");
     return layout;
@@ -190,7 +221,7 @@ Layout ControlLayout(const char* name, Transform* canvas, int throttle_notches, 
 
 // Smooth levers hand their 0..1 straight to the controller.
 GameObject* ArcadeLayout(Transform* canvas, MainController& controller) {
-    const Layout layout = ControlLayout("ArcadeControls", canvas, 0, 0);
+    const Layout layout = ControlLayout("ArcadeControls", canvas, controller, 0, 0);
     OnLever(layout.throttle, controller,
             [](MainController& c, platform::Slider& lever) { c.ChangeSpeed(lever); });
     OnLever(layout.brake, controller,
@@ -201,7 +232,8 @@ GameObject* ArcadeLayout(Transform* canvas, MainController& controller) {
 
 // Notched levers count whole notches; each notch is an equal share of full power or full brake.
 GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
-    const Layout layout = ControlLayout("HardcoreControls", canvas, kThrottleNotches, kBrakeNotches);
+    const Layout layout =
+        ControlLayout("HardcoreControls", canvas, controller, kThrottleNotches, kBrakeNotches);
     OnLever(layout.throttle, controller, [](MainController& c, platform::Slider& lever) {
         c.ChangeSpeed(lever.normalizedValue() * c.max_speed);
     });
@@ -218,15 +250,17 @@ GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
 GameObject* SharedControls(Transform* canvas, MainController& controller) {
     GameObject* ui = UiKit::Fill("DrivingUi", canvas);
     Transform* parent = ui->transform();
-    controller.revers_direction = Reverser(parent);
+    controller.revers_direction = Reverser(parent, controller);
     ControllerActions::OnClick(
         *UiKit::PushButton("Camera", parent, {kBottomMiddle, {kRowInner, kRowY}, kRowButton}, "VIEW",
                            UiKit::kControl, kButtonText),
         controller, [](MainController& c) { c.SwapCamera(-1); });
-    ControllerActions::OnClick(
-        *UiKit::PushButton("Lights", parent, {kBottomMiddle, {kRowOuter, kRowY}, kRowButton}, "LIGHTS",
-                           UiKit::kControl, kButtonText),
-        controller, [](MainController& c) { c.Lights(); });
+    platform::Button* lights =
+        UiKit::PushButton("Lights", parent, {kBottomMiddle, {kRowOuter, kRowY}, kRowButton}, "LIGHTS",
+                          UiKit::kControl, kButtonText);
+    ShowState(
+        *lights, controller, [](const MainController& c) { return c.lights_on; }, "ON", "OFF");
+    ControllerActions::OnClick(*lights, controller, [](MainController& c) { c.Lights(); });
 
     controller.speedometre =
         Dial("Speedometer", parent, {kBottomMiddle, {-kDialX, kDialY}, {kSpeedDial, kSpeedDial}}, "km/h",

@@ -116,7 +116,8 @@ platform::Slider* UiKit::Lever(const std::string& name, Transform* parent, const
     slider->fillRect = fill_object->GetComponent<platform::RectTransform>();
 
     GameObject* handle = Fill("Handle", object->transform());
-    Picture(*handle, "rounded:10-gradient", kText);
+    // The knob is wider and taller than the track: a press on any of it grabs the lever.
+    Picture(*handle, "rounded:10-gradient", kText, true);
     auto* handle_rect = handle->GetComponent<platform::RectTransform>();
     handle_rect->sizeDelta = {kHandleOverhang.x, kHandleHeight};
     slider->handleRect = handle_rect;

@@ -48,6 +48,15 @@ void Slider::Start() {
 }
 
 void Slider::OnPointerDown(const PointerEventData& eventData) {
+    grab_offset_ = 0.0f;
+    const RectTransform* handle = handleRect.get();
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    if (handle && handle->ContainsScreenPoint(eventData.position, w, h)) {
+        const std::optional<float> along = Along(eventData.position);
+        const float n = normalizedValue();
+        if (along) grab_offset_ = *along - (Reversed() ? 1.0f - n : n);
+    }
     SetFromPointer(eventData);
 }
 void Slider::OnDrag(const PointerEventData& eventData) {
@@ -62,17 +71,22 @@ bool Slider::Reversed() const {
     return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
 }
 
-void Slider::SetFromPointer(const PointerEventData& eventData) {
+std::optional<float> Slider::Along(Vector2 screen_point) const {
     const RectTransform* track = GetComponent<RectTransform>();
-    if (!track || !IsInteractable()) return;
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    if (!track || !IsInteractable()) return std::nullopt;
     const Rect r = track->rect();
     const int axis = Axis();
-    if (r.size()[axis] <= 0.0f) return;
-    const Vector2 local = track->ScreenPointToLocal(eventData.position, w, h);
-    const float along = (local[axis] - r.min()[axis]) / r.size()[axis];
-    SetNormalizedValue(Reversed() ? 1.0f - along : along);
+    if (r.size()[axis] <= 0.0f) return std::nullopt;
+    const Vector2 local = track->ScreenPointToLocal(screen_point, static_cast<float>(Screen::width()),
+                                                    static_cast<float>(Screen::height()));
+    return (local[axis] - r.min()[axis]) / r.size()[axis];
+}
+
+void Slider::SetFromPointer(const PointerEventData& eventData) {
+    const std::optional<float> along = Along(eventData.position);
+    if (!along) return;
+    const float at = *along - grab_offset_;
+    SetNormalizedValue(Reversed() ? 1.0f - at : at);
 }
 
 void Slider::UpdateVisuals() {

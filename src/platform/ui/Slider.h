@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/IDragHandler.h"
@@ -10,7 +12,9 @@ namespace platform {
 class RectTransform;
 
 // A lever: a value between minValue and maxValue set by pressing or dragging along the slider's own
-// rectangle (the cab's speed and brake levers, the loading bar).
+// rectangle (the cab's speed and brake levers, the loading bar). A press on the track puts the value
+// under the pointer; a press on the handle grabs it where it was touched, so the handle follows the
+// pointer from there without a jump, however fast the drag that follows.
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -46,12 +50,17 @@ public:
 private:
     float Constrained(float value) const;
     void Set(float value, bool notify);
+    // The pointer's place along the track, 0..1 from the track's start (unclamped), or nothing when
+    // the slider cannot take it now.
+    std::optional<float> Along(Vector2 screen_point) const;
     void SetFromPointer(const PointerEventData& eventData);
     void UpdateVisuals();
     int Axis() const;
     bool Reversed() const;
 
     float value_ = 0.0f;
+    // How far along the track the press landed from the handle's centre (0 for a press on the track).
+    float grab_offset_ = 0.0f;
 };
 
 }  // namespace platform

@@ -122,50 +122,74 @@ private:
     }
 };
 
-TEST_F(CabShortcutsTest, HeldThrottleKeysSlideTheArcadeLeverOnRealTime) {
+struct NotchCase {
+    const char* layout;
+    const char* lever;
+    Control up;
+    Control down;
+    float notch;  // one press, in the lever's own units
+};
+
+// Every notch control walks its lever to both ends, one notch a press, and stops there.
+TEST_F(CabShortcutsTest, NotchKeysStepEitherLeverToBothEnds) {
+    const NotchCase cases[] = {
+        {N::kArcade, N::kArcadeThrottle, KeyCode::W, KeyCode::S, 0.1f},
+        {N::kArcade, N::kArcadeThrottle, KeyCode::UpArrow, KeyCode::DownArrow, 0.1f},
+        {N::kArcade, N::kArcadeThrottle, GamepadButton::DpadUp, GamepadButton::DpadDown, 0.1f},
+        {N::kArcade, N::kArcadeBrake, KeyCode::Q, KeyCode::A, 0.1f},
+        {N::kArcade, N::kArcadeBrake, KeyCode::PageUp, KeyCode::PageDown, 0.1f},
+        {N::kArcade, N::kArcadeBrake, GamepadButton::DpadRight, GamepadButton::DpadLeft, 0.1f},
+        {N::kHardcore, N::kHardcoreThrottle, KeyCode::W, KeyCode::S, 1.0f},
+        {N::kHardcore, N::kHardcoreBrake, KeyCode::Q, KeyCode::A, 1.0f},
+    };
+    for (const NotchCase& c : cases) {
+        SCOPED_TRACE(std::string(c.lever) + " by control " + std::to_string(c.up.index()));
+        At(N::kArcade)->SetActive(c.layout == N::kArcade);
+        At(N::kHardcore)->SetActive(c.layout == N::kHardcore);
+        Slider* lever = Lever(c.lever);
+        lever->SetValue(0.0f);
+        Tap(c.up);
+        EXPECT_NEAR(lever->value(), c.notch, 1e-5f);
+        for (int press = 0; press < 15; ++press) Tap(c.up);
+        EXPECT_EQ(lever->normalizedValue(), 1.0f);
+        Tap(c.down);
+        EXPECT_NEAR(lever->value(), lever->maxValue - c.notch, 1e-5f);
+        for (int press = 0; press < 15; ++press) Tap(c.down);
+        EXPECT_EQ(lever->value(), 0.0f);
+    }
+    // The other layout's levers stay where they were.
+    EXPECT_EQ(Lever(N::kArcadeThrottle)->value(), 0.0f);
+}
+
+TEST_F(CabShortcutsTest, AHeldNotchKeyKeepsSteppingOnRealTime) {
     Slider* throttle = Lever(N::kArcadeThrottle);
     for (const float time_scale : {1.0f, 0.0f}) {
         SCOPED_TRACE(time_scale);
         throttle->SetValue(0.0f);
         platform::Time::SetTimeScale(time_scale);
-
-        HoldFor(KeyCode::W, 1.0);
-        EXPECT_NEAR(throttle->value(), CabShortcuts::kThrottleRate, 1e-3f);
-        HoldFor(KeyCode::DownArrow, 0.5);
-        EXPECT_NEAR(throttle->value(), 0.5f * CabShortcuts::kThrottleRate, 1e-3f);
-
-        // Pushing both ways at once holds the lever.
-        for (const bool down : {true, false}) {
-            input().SetKey(KeyCode::UpArrow, down);
-            input().SetKey(KeyCode::S, down);
-            Step(10);
-        }
-        EXPECT_NEAR(throttle->value(), 0.5f * CabShortcuts::kThrottleRate, 1e-3f);
+        // A short hold is one notch; a long one crosses the lever's whole travel.
+        HoldFor(KeyCode::W, 0.3);
+        EXPECT_NEAR(throttle->value(), 0.1f, 1e-5f);
+        HoldFor(KeyCode::W, 1.5);
+        EXPECT_EQ(throttle->value(), 1.0f);
+        HoldFor(KeyCode::DownArrow, 1.5);
+        EXPECT_EQ(throttle->value(), 0.0f);
     }
 }
 
-TEST_F(CabShortcutsTest, TheHardcoreLayoutMovesItsOwnLeversANotchPerPress) {
-    At(N::kArcade)->SetActive(false);
-    At(N::kHardcore)->SetActive(true);
-    Slider* throttle = Lever(N::kHardcoreThrottle);
-
-    HoldFor(KeyCode::W, 1.0);
-    EXPECT_EQ(throttle->value(), 1.0f);
-    Tap(KeyCode::UpArrow);
-    EXPECT_EQ(throttle->value(), 2.0f);
-    Tap(KeyCode::S);
-    EXPECT_EQ(throttle->value(), 1.0f);
-
-    Tap(KeyCode::B);
-    EXPECT_EQ(Lever(N::kHardcoreBrake)->value(), kNotches);
-    EXPECT_EQ(Lever(N::kArcadeThrottle)->value(), 0.0f);
-    EXPECT_EQ(Lever(N::kArcadeBrake)->value(), 0.0f);
+TEST_F(CabShortcutsTest, ALeverLeftBetweenNotchesStepsToTheNextOne) {
+    Slider* brake = Lever(N::kArcadeBrake);
+    brake->SetValue(0.37f);
+    Tap(KeyCode::Q);
+    EXPECT_NEAR(brake->value(), 0.4f, 1e-5f);
+    brake->SetValue(0.37f);
+    Tap(KeyCode::A);
+    EXPECT_NEAR(brake->value(), 0.3f, 1e-5f);
 }
 
-TEST_F(CabShortcutsTest, SpaceBrakesWhileHeldAndBBrakesForGood) {
+TEST_F(CabShortcutsTest, SpaceBrakesWhileHeldAndLetsGoToWhereTheLeverWas) {
     Slider* brake = Lever(N::kArcadeBrake);
     brake->SetValue(0.3f);
-
     Set(KeyCode::Space, true);
     EXPECT_EQ(brake->value(), 1.0f);
     Step(10);
@@ -173,16 +197,55 @@ TEST_F(CabShortcutsTest, SpaceBrakesWhileHeldAndBBrakesForGood) {
     Set(KeyCode::Space, false);
     EXPECT_FLOAT_EQ(brake->value(), 0.3f);
 
-    // A full brake under a held Space outlasts the release.
+    // The pad's left shoulder is the same emergency brake.
+    Set(GamepadButton::LeftShoulder, true);
+    EXPECT_EQ(brake->value(), 1.0f);
+    Set(GamepadButton::LeftShoulder, false);
+    EXPECT_FLOAT_EQ(brake->value(), 0.3f);
+}
+
+// B puts the brake at full and keeps it there; B again, or a brake notch key, lets it go.
+TEST_F(CabShortcutsTest, BKeepsAFullBrakeUntilBOrABrakeKeyLetsGo) {
+    Slider* brake = Lever(N::kArcadeBrake);
+    brake->SetValue(0.2f);
+    Tap(KeyCode::B);
+    Step(10);
+    EXPECT_EQ(brake->value(), 1.0f);
+    Tap(KeyCode::B);
+    EXPECT_FLOAT_EQ(brake->value(), 0.2f);
+
+    Tap(KeyCode::B);
+    Tap(KeyCode::A);
+    EXPECT_NEAR(brake->value(), 0.9f, 1e-5f);
+    for (int press = 0; press < 9; ++press) Tap(KeyCode::A);
+    EXPECT_EQ(brake->value(), 0.0f);
+
+    // Under a held Space, B's full brake outlasts the release, and a second B gives back the lever's
+    // place from before the hold.
+    brake->SetValue(0.5f);
     Set(KeyCode::Space, true);
     Tap(KeyCode::B);
     Set(KeyCode::Space, false);
     EXPECT_EQ(brake->value(), 1.0f);
-
-    brake->SetValue(0.0f);
     Tap(KeyCode::B);
-    Step(10);
+    EXPECT_FLOAT_EQ(brake->value(), 0.5f);
+
+    // A lever dragged off full is no longer B's to give back: the next B brakes in full again.
+    Tap(KeyCode::B);
+    brake->SetValue(0.6f);
+    Step();
+    Tap(KeyCode::B);
     EXPECT_EQ(brake->value(), 1.0f);
+
+    // The hardcore lever too.
+    At(N::kArcade)->SetActive(false);
+    At(N::kHardcore)->SetActive(true);
+    Slider* notched = Lever(N::kHardcoreBrake);
+    Tap(KeyCode::B);
+    EXPECT_EQ(notched->value(), kNotches);
+    Tap(KeyCode::B);
+    EXPECT_EQ(notched->value(), 0.0f);
+    EXPECT_EQ(Lever(N::kArcadeThrottle)->value(), 0.0f);
 }
 
 TEST_F(CabShortcutsTest, EachShortcutPressesItsWidgetOncePerPress) {

@@ -376,6 +376,56 @@ TEST_F(GameSceneTest, CabControlsDriveTheController) {
     }
 }
 
+// The state words follow the run's own state, whoever changed it, also while the run is paused.
+TEST_F(GameSceneTest, DoorsAndLightsButtonsSayWhetherTheyAreOn) {
+    Load();
+    CloseBriefing();
+    const std::string doors = std::string(Names::kArcadeDoors) + "/State";
+    const std::string lights = std::string(Names::kLightsButton) + "/State";
+    Step();
+    EXPECT_EQ(Find<platform::Text>(doors).text, "SHUT");
+    EXPECT_EQ(Find<platform::Text>(lights).text, "ON");
+    Find<platform::Button>(Names::kLightsButton).Click();
+    mc->doorsOpen = true;
+    mc->Pause();
+    Step();
+    EXPECT_EQ(Find<platform::Text>(doors).text, "OPEN");
+    EXPECT_EQ(Find<platform::Text>(lights).text, "OFF");
+
+    // The reverser lights the gear it is in.
+    mc->Resume();
+    const std::string forward = std::string(Names::kReverser) + "/Forward";
+    const platform::Color forward_lit = Find<platform::Text>(forward).color;
+    Find<platform::Button>(Names::kReverser).Click();
+    Step();
+    ASSERT_TRUE(mc->move_back);
+    EXPECT_NE(Find<platform::Text>(forward).color, forward_lit);
+    EXPECT_EQ(Find<platform::Text>(std::string(Names::kReverser) + "/Reverse").color, forward_lit);
+}
+
+// A full-brake stop from 90 km/h lasts some 16 s; the squeal is heard only in its last few.
+TEST_F(GameSceneTest, BrakeSquealComesInTheLastSecondsOfAStop) {
+    Load();
+    CloseBriefing();
+    mc->move_speed = mc->max_speed;
+    Find<platform::Slider>(Names::kArcadeBrake).SetValue(1.0f);
+    const float step = platform::Time::fixedDeltaTime();
+    float squealing = 0.0f, elapsed = 0.0f, fastest_squeal = 0.0f;
+    for (; mc->move_speed > 0.0f && elapsed < 60.0f; elapsed += step) {
+        Step();
+        if (mc->brakes_snd->isPlaying()) {
+            squealing += step;
+            fastest_squeal = std::max(fastest_squeal, mc->kmh());
+        }
+    }
+    EXPECT_GT(elapsed, 10.0f);
+    EXPECT_GT(squealing, 1.0f);
+    EXPECT_LT(squealing, 4.0f);
+    EXPECT_LT(fastest_squeal, 15.0f);
+    Step();
+    EXPECT_FALSE(mc->brakes_snd->isPlaying());
+}
+
 TEST_F(GameSceneTest, PausePanelComesAndGoesWithThePause) {
     Load();
     CloseBriefing();

@@ -109,6 +109,27 @@ TEST_F(SliderTest, PressAndDragSetTheValueAlongTheLever) {
     EXPECT_EQ(announced, (std::vector<float>{0.25f, 1.0f}));
 }
 
+// The handle overhangs the track; a press on it grabs the lever where it was touched and one quick
+// drag event carries it all the way, while a tap on the bare track jumps the handle there.
+TEST_F(SliderTest, TheHandleIsGrabbedWhereTouchedAndTheTrackJumps) {
+    Slider* s = MakeSlider();
+    GameObject* handle = MakeBox("Handle", s->gameObject(), Vector2(0.0f), {60, 80});
+    s->handleRect = handle->GetComponent<RectTransform>();
+    s->SetValue(0.5f);
+
+    // 10 px right of the handle's centre and below the track: the value stays on the press.
+    events().PointerDown(0, kScreenCentre + Vector2(10, -35));
+    EXPECT_FLOAT_EQ(s->value(), 0.5f);
+    events().PointerDrag(0, kScreenCentre + Vector2(110, -35));
+    EXPECT_FLOAT_EQ(s->value(), 0.75f);
+    events().PointerDrag(0, kScreenCentre + Vector2(-600, 0));
+    EXPECT_FLOAT_EQ(s->value(), 0.0f);
+    events().PointerUp(0, kScreenCentre);
+
+    events().Tap(kScreenCentre + Vector2(100, 0));
+    EXPECT_FLOAT_EQ(s->value(), 0.75f);
+}
+
 TEST_F(SliderTest, ReversedLeverCountsFromTheOtherEnd) {
     Slider* s = MakeSlider(Slider::Direction::RightToLeft);
     events().Tap(kScreenCentre + Vector2(-100, 0));

@@ -52,6 +52,11 @@ bool AlAudio::Open() {
     }
     reported_al_error_ = false;
     reported_out_of_sources_ = false;
+    const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+    ALCint rate = 0;
+    alcGetIntegerv(device_, ALC_FREQUENCY, 1, &rate);
+    Log::Info(std::string("Audio: playing on \"") + (name ? name : "an unnamed device") + "\" at " +
+              std::to_string(rate) + " Hz");
     return true;
 }
 
