@@ -1,15 +1,13 @@
 // metro: the game in a window. Sets up the settings store and the random seed, registers the
 // scenes, loads the first one and hands the world to the window loop.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "AppOptions.h"
+#include "ShowcaseScene.h"
 #include "content/scenes/Scenes.h"
 #include "driving/MainController.h"
-#include "progress/StaticData.h"
-#include "sim/DriverBot.h"
-#include "ShowcaseScene.h"
+#include "menu/SoundVolume.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -20,42 +18,36 @@
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/sdl/WindowApp.h"
 #include "platform/sdl/audio/AlAudioOutput.h"
-
+#include "progress/StaticData.h"
+#include "sim/DriverBot.h"
 
 namespace {
-
-// The settings entry of the sound volume, 0 to 1.
-constexpr const char* kVolumeKey = "volume";
 
 // Exit code for a scene name no builder is registered under (2 is a bad command line).
 constexpr int kUnknownScene = 4;
 
 std::string FirstScene(const AppOptions& options) {
     if (!options.scene.empty()) return options.scene;
-    for (const char* name : {"Menu", "Game"})
+    // A demo goes straight into its run; everyone else starts in the menu.
+    for (const char* name : {options.demo ? "Game" : "Menu", "Game"})
         if (platform::SceneManager::IsRegistered(name)) return name;
     return ShowcaseScene::kName;
 }
 
-
-// There is no menu scene yet: a run opens on the newest mission of line 1, or on the demo's choice,
-// with the driver bot at the controls.
+// A demo's run: its line and mission, with the driver bot at the controls. Other starts leave the
+// choice to the menu.
 bool ChooseRun(platform::World& world, const AppOptions& options) {
     StaticData::Init();
-    if (options.demo) {
-        if (options.demo->line > 3) {
-            std::fprintf(stderr, "metro: --demo: there are lines 1 to 3\n");
-            return false;
-        }
-        StaticData::CurrentLine = options.demo->line;
-        StaticData::CurrentLevel = options.demo->mission;
-        platform::GameObject* bot = world.CreateObject("DriverBot");
-        platform::DontDestroyOnLoad(bot);
-        bot->AddComponent<DriverBot>();
-    } else {
-        StaticData::CurrentLine = 1;
-        StaticData::CurrentLevel = *StaticData::MissionCounter(StaticData::CurrentLine);
+    if (!options.demo) return true;
+    if (options.demo->line > 3) {
+        std::fprintf(stderr, "metro: --demo: there are lines 1 to 3\n");
+        return false;
     }
+    StaticData::CurrentLine = options.demo->line;
+    StaticData::CurrentLevel = options.demo->mission;
+    platform::GameObject* bot = world.CreateObject("DriverBot");
+    platform::DontDestroyOnLoad(bot);
+    bot->AddComponent<DriverBot>();
     StaticData::SetMissions();
     return true;
 }
@@ -91,12 +83,9 @@ void PickView(platform::World& world, const AppOptions& options) {
 }
 
 // The sound volume: a --volume given now is kept for later starts.
-float Volume(const AppOptions& options) {
-    if (options.volume) {
-        platform::Prefs::SetFloat(kVolumeKey, static_cast<float>(*options.volume));
-        platform::Prefs::Save();
-    }
-    return std::clamp(platform::Prefs::GetFloat(kVolumeKey, 1.0f), 0.0f, 1.0f);
+void ApplyVolume(const AppOptions& options) {
+    if (options.volume) SoundVolume::Set(static_cast<float>(*options.volume));
+    SoundVolume::Apply();
 }
 
 }  // namespace
@@ -123,7 +112,8 @@ int main(int argc, char** argv) {
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
 
     platform::WindowApp app(options.app);
-    app.SetAudio(std::make_unique<platform::AlAudioOutput>(Volume(options)));
+    ApplyVolume(options);
+    app.SetAudio(std::make_unique<platform::AlAudioOutput>());
     const int code = app.Run(world);
     platform::Prefs::Save();
     return code;

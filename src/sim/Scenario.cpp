@@ -127,8 +127,17 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
     const Json* t = members.Find("t");
     if (!t) Fail(members.Path("t"), "missing");
     step.t = Number(*t, members.Path("t"), 0.0, 1e9);
+    if (const Json* wait = members.Find("wait")) step.wait = Number(*wait, members.Path("wait"), 0.0, 1e7);
+    const Json* click = members.Find("click");
     const Json* action = members.Find("action");
-    if (!action) Fail(members.Path("action"), "missing");
+    if (click) {
+        if (action) Fail(members.Path("click"), "a step either clicks or does an action, not both");
+        step.click = Text(*click, members.Path("click"));
+        if (step.click.empty()) Fail(members.Path("click"), "needs the object path of a button");
+        members.RejectOthers();
+        return step;
+    }
+    if (!action) Fail(members.Path("action"), "missing (or \"click\" with a button's path)");
     std::map<std::string, Scenario::Action, std::less<>> names;
     for (const auto& [a, name] : kActions) names.emplace(name, a);
     step.action = Named(*action, members.Path("action"), names);
@@ -186,6 +195,11 @@ Scenario Scenario::Parse(std::string_view text) {
     }
     Members members(root, "");
     Scenario s;
+    if (const Json* v = members.Find("scene")) {
+        s.scene = Text(*v, "scene");
+        if (s.scene != "Game" && s.scene != "Menu")
+            Fail("scene", "\"" + s.scene + "\" is not one of \"Game\", \"Menu\"");
+    }
     if (const Json* v = members.Find("line")) s.line = Integer(*v, "line", 1, 1000);
     if (const Json* v = members.Find("mission")) s.mission = Integer(*v, "mission", 0, kMissionsPerLine);
     if (const Json* v = members.Find("train")) s.train = Integer(*v, "train", 0, kTrains - 1);
@@ -207,7 +221,7 @@ Scenario Scenario::Parse(std::string_view text) {
         s.bot = ReadBot(*v, "bot");
     }
     if (const Json* v = members.Find("script")) {
-        if (s.driver != Driver::Script) Fail("script", "a script needs \"driver\": \"script\"");
+        if (s.driver == Driver::None) Fail("script", "a script needs \"driver\": \"script\" or \"bot\"");
         if (!v->is_array()) Fail("script", "expected an array of steps");
         for (size_t i = 0; i < v->size(); ++i)
             s.script.push_back(ReadStep((*v)[i], "script[" + std::to_string(i) + "]"));

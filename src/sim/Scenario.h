@@ -42,6 +42,11 @@ struct Scenario {
         // Lever position 0..1 for throttle and brake, notches (a whole number, up when positive) for
         // power_key and brake_key; unused otherwise.
         float value = 0.0f;
+        // When set, the step presses the button at this object path instead of doing `action`.
+        std::string click;
+        // Seconds past `t` the step may wait for its widget to be shown and pressable; later steps
+        // wait with it.
+        double wait = 0.0;
     };
 
     // A settings entry written before the game loads its progress; its JSON type picks the kind.
@@ -50,6 +55,8 @@ struct Scenario {
         std::variant<int, float, std::string> value;
     };
 
+    // The scene the session opens on: "Game" (the run itself) or "Menu".
+    std::string scene = "Game";
     int line = 1;
     // 0 is free ride.
     int mission = 1;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "content/scenes/Scenes.h"
+#include "driving/MainController.h"
 #include "network/SubwayGenerator.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,8 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "progress/StaticData.h"
 #include "sim/DriverBot.h"
 #include "sim/EventRecorder.h"
@@ -31,11 +34,7 @@ constexpr const char* kGameScene = "Game";
 // stop_after / step may land a rounding error above a whole number of frames.
 constexpr double kClockSlack = 1e-6;
 
-// The stored progress entries, in the order StaticData::Save writes them, then the control layout.
-constexpr const char* kIntEntries[] = {"gold",    "level",     "usLevel", "gerLevel",
-                                       "ukLevel", "fourLevel", "line",    "first time"};
-constexpr const char* kTrainEntries[] = {"Train0", "Train1", "Train2"};
-constexpr const char* kControlsEntry = "controls";
+constexpr const char* kMenuScene = "Menu";
 
 void InstallStore(const std::string& data_dir) {
     if (data_dir.empty()) {
@@ -79,6 +78,17 @@ void CheckLine(const platform::World& world, int line) {
                             std::to_string(line));
 }
 
+// The run now on has its win or loss.
+bool RunDecided(const EventRecorder& recorder) {
+    return recorder.outcome() != EventRecorder::Outcome::None && MainController::Instance;
+}
+
+// The menu is shown and no scene is on its way.
+bool MenuSettled(platform::World& world) {
+    const platform::SceneState& scenes = world.scenes();
+    return scenes.active == kMenuScene && !scenes.async && scenes.pending.empty();
+}
+
 void AddDriver(platform::World& world, const Scenario& scenario) {
     if (scenario.driver != Scenario::Driver::Bot) return;
     platform::GameObject* object = world.CreateObject("DriverBot");
@@ -89,36 +99,49 @@ void AddDriver(platform::World& world, const Scenario& scenario) {
 
 }  // namespace
 
-ScenarioRunner::Json ScenarioRunner::StoredProgress() {
+ScenarioRunner::Json ScenarioRunner::StoredEntries() {
     Json prefs = Json::object();
-    for (const char* key : kIntEntries)
-        prefs[key] = platform::Prefs::HasKey(key) ? Json(platform::Prefs::GetInt(key)) : Json();
-    for (const char* key : kTrainEntries)
-        prefs[key] = platform::Prefs::HasKey(key) ? Json(platform::Prefs::GetString(key)) : Json();
-    prefs[kControlsEntry] =
-        platform::Prefs::HasKey(kControlsEntry) ? Json(platform::Prefs::GetInt(kControlsEntry)) : Json();
+    for (const platform::PrefsStore::Entry& entry : platform::Prefs::Entries())
+        std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
     return prefs;
 }
 
-ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Settings& settings,
-                                         const Sink& sink) {
+void ScenarioRunner::Open(platform::World& world, const Scenario& scenario, const Settings& settings) {
     InstallStore(settings.data_dir);
     WritePrefs(scenario.prefs);
     ChooseRun(scenario);
     platform::Random::InitState(settings.seed.value_or(scenario.seed.value_or(std::mt19937::default_seed)));
-
-    platform::World world;
     RegisterScenes();
-    if (!platform::SceneManager::LoadSceneNow(world, kGameScene))
-        throw std::runtime_error("the game has no \"Game\" scene");
-    CheckLine(world, scenario.line);
+    if (!platform::SceneManager::LoadSceneNow(world, scenario.scene))
+        throw std::runtime_error("the game has no \"" + scenario.scene + "\" scene");
+    if (scenario.scene == kGameScene) CheckLine(world, scenario.line);
     if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true)) ads->viewer = scenario.ads;
+}
+
+std::vector<std::string> ScenarioRunner::ListWidgets(const Scenario& scenario, const Settings& settings) {
+    platform::World world;
+    Open(world, scenario, settings);
+    FrameRunner::Run(world, 1);
+    std::vector<std::string> lines;
+    for (const platform::Selectable* widget : world.FindObjectsOfType<platform::Selectable>(true)) {
+        const char* kind = dynamic_cast<const platform::Slider*>(widget) ? "slider" : "button";
+        const char* state = !widget->gameObject()->activeInHierarchy() ? "hidden"
+                            : widget->IsInteractable()                 ? "shown"
+                                                                       : "locked";
+        lines.push_back(widget->gameObject()->Path() + " " + kind + " " + state);
+    }
+    return lines;
+}
+
+ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Settings& settings,
+                                         const Sink& sink) {
+    platform::World world;
+    Open(world, scenario, settings);
     AddDriver(world, scenario);
 
     // Declared after the world, so it lets go of the scene's objects before they go.
     EventRecorder recorder;
-    ScriptPlayer script(scenario.driver == Scenario::Driver::Script ? scenario.script
-                                                                    : std::vector<Scenario::Step>{});
+    ScriptPlayer script(scenario.script);
     // The fixed step is a float; taken at its decimal value, 3000 steps make 60 seconds, not 59.99999.
     const double step = std::round(world.time().fixed_delta_time * 1e6) / 1e6;
     // Frame 0 starts the scene and the run's clock counts from there, so the last frame is the one whose
@@ -130,8 +153,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
     FrameRunner::Run(world, last_frame + 1, [&] {
         t = static_cast<double>(frame++) * step;
         for (const Json& line : recorder.Observe(t)) sink(line);
-        const bool decided = recorder.outcome() != EventRecorder::Outcome::None && script.Finished();
-        if (decided || platform::SceneManager::ActiveSceneName() != kGameScene) return true;
+        if (script.Finished() && (RunDecided(recorder) || MenuSettled(world))) return true;
         script.PlayUntil(t);
         if (settings.realtime)
             std::this_thread::sleep_until(wall_start + std::chrono::duration<double>(t + step));
@@ -151,7 +173,8 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                     {"max_kmh", EventRecorder::Hundredths(recorder.max_kmh())},
                     {"stops", recorder.stops()},
                     {"passengers", recorder.passengers()},
-                    {"prefs", StoredProgress()}};
+                    {"failed_steps", script.failed()},
+                    {"prefs", StoredEntries()}};
     sink(summary);
     return summary;
 }

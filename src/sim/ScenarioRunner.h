@@ -4,13 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sim/Scenario.h"
 
-// Runs one scenario headless: a fresh world with the "Game" scene of the scenario's line and mission,
-// its settings written first, driven by the bot, by the script or by nobody, frame after frame until
-// the run has its outcome (and the script nothing left to do), the scene is left for the menu, or
-// stop_after simulated seconds have passed.
+namespace platform {
+class World;
+}  // namespace platform
+
+// Runs one scenario headless: a fresh world with the scenario's scene (the "Game" scene of its line and
+// mission, or the menu), its settings written first, driven by the bot, by the script or by nobody,
+// frame after frame until the script has nothing left to do and either the run now on has its outcome
+// or the menu is shown with no scene on its way; or until stop_after simulated seconds have passed.
+// The script plays on across scene loads, so a session can go from the menu to a run and back.
 class ScenarioRunner {
 public:
     using Json = nlohmann::ordered_json;
@@ -30,6 +36,14 @@ public:
     // of a line without a table), std::runtime_error when the run cannot be set up at all.
     static Json Run(const Scenario& scenario, const Settings& settings, const Sink& sink);
 
-    // Every progress entry of the settings store as stored, null where there is none.
-    static Json StoredProgress();
+    // One line per widget of the scenario's scene after its first frame, in scene order: its object
+    // path, "button" or "slider", and "shown", "locked" (shown, not pressable) or "hidden".
+    static std::vector<std::string> ListWidgets(const Scenario& scenario, const Settings& settings);
+
+    // Every entry of the settings store, by key, as stored.
+    static Json StoredEntries();
+
+private:
+    // The store, the scenario's settings and run choice, the seed, and its first scene loaded.
+    static void Open(platform::World& world, const Scenario& scenario, const Settings& settings);
 };

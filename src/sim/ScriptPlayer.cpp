@@ -1,27 +1,45 @@
 #include "sim/ScriptPlayer.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "content/scenes/GameSceneNames.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
 
 namespace gsn = GameSceneNames;
 
 void ScriptPlayer::PlayUntil(double t) {
     // Times are sums of float frame steps: a step due "now" must not wait a frame for a rounding error.
     constexpr double kSlack = 1e-6;
-    for (; next_ < steps_.size() && steps_[next_].t <= t + kSlack; ++next_) {
+    for (; next_ < steps_.size() && steps_[next_].t <= t + kSlack; ++next_, previous_done_ = t) {
         const Scenario::Step& step = steps_[next_];
-        if (!Perform(step)) {
-            std::ostringstream line;
-            line << "script at " << step.t << " s: nothing on screen to " << Scenario::ActionName(step.action)
-                 << "; the step did nothing";
-            platform::Log::Warning(line.str());
-        }
+        if (Perform(step)) continue;
+        // Still waiting for its widget: this step and every later one stay for the next frames. A
+        // step held up behind a waiting one has its whole wait from when that one was done.
+        if (t + kSlack < std::max(step.t, previous_done_) + step.wait) return;
+        std::ostringstream line;
+        line << "script at " << step.t << " s: ";
+        if (step.click.empty())
+            line << "nothing on screen to " << Scenario::ActionName(step.action);
+        else
+            line << "no shown, pressable button at \"" << step.click << "\"";
+        line << "; the step did nothing";
+        platform::Log::Warning(line.str());
+        ++failed_;
     }
 }
 
+bool ScriptPlayer::Click(const std::string& path) {
+    platform::GameObject* widget = platform::World::Current().Find(path);
+    auto* button = widget ? widget->GetComponent<platform::Button>() : nullptr;
+    return button && button->Click();
+}
+
 bool ScriptPlayer::Perform(const Scenario::Step& step) {
+    if (!step.click.empty()) return Click(step.click);
     using Action = Scenario::Action;
     switch (step.action) {
         case Action::Throttle:

@@ -16,6 +16,7 @@ namespace {
 
 struct Arguments {
     std::string scenario;
+    bool list_widgets = false;
     ScenarioRunner::Settings settings;
 };
 
@@ -35,6 +36,10 @@ Arguments Parse(const std::vector<std::string>& args) {
             parsed.settings.realtime = true;
             continue;
         }
+        if (flag == "--list-widgets") {
+            parsed.list_widgets = true;
+            continue;
+        }
         if (flag != "--scenario" && flag != "--seed" && flag != "--data-dir")
             throw ScenarioError("unknown argument \"" + flag + "\"");
         if (i + 1 == args.size()) throw ScenarioError(flag + " needs a value");
@@ -50,7 +55,8 @@ Arguments Parse(const std::vector<std::string>& args) {
         }
     }
     if (parsed.scenario.empty())
-        throw ScenarioError("usage: metro-sim --scenario FILE|- [--seed N] [--realtime] [--data-dir DIR]");
+        throw ScenarioError(
+            "usage: metro-sim --scenario FILE|- [--seed N] [--realtime] [--data-dir DIR] [--list-widgets]");
     return parsed;
 }
 
@@ -70,6 +76,11 @@ int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std:
     try {
         const Arguments arguments = Parse(args);
         const Scenario scenario = Scenario::Parse(ReadScenario(arguments.scenario, in));
+        if (arguments.list_widgets) {
+            for (const std::string& line : ScenarioRunner::ListWidgets(scenario, arguments.settings))
+                out << line << '\n';
+            return kSimulated;
+        }
         ScenarioRunner::Run(scenario, arguments.settings, [&out](const ScenarioRunner::Json& line) {
             out << line.dump() << '\n' << std::flush;
         });

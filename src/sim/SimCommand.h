@@ -4,7 +4,8 @@
 #include <vector>
 
 // metro-sim's command line: --scenario FILE (or - for standard input), --seed N, --realtime,
-// --data-dir DIR. The event lines go to `out`, one JSON object each.
+// --data-dir DIR, --list-widgets (the scene's widgets instead of a run). The event lines go to `out`,
+// one JSON object each.
 class SimCommand {
 public:
     static constexpr int kSimulated = 0;

@@ -36,7 +36,7 @@ TEST_P(RunEnd, SavesTheProgressTheSummaryShows) {
     EXPECT_EQ(summary["gold"], GetParam().gold);
     EXPECT_EQ(summary["prefs"]["gold"], GetParam().gold);
     EXPECT_EQ(summary["prefs"][GetParam().entry], GetParam().stored);
-    EXPECT_EQ(summary["prefs"], ScenarioRunner::StoredProgress()) << "the summary shows the store as it is";
+    EXPECT_EQ(summary["prefs"], ScenarioRunner::StoredEntries()) << "the summary shows the store as it is";
     EXPECT_EQ(summary["prefs"]["Train0"], "0,0,0,True");
 }
 

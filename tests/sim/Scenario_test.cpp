@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{R"({"driver": "human"})", "driver"}, Rejected{R"({"prefs": {"gold": true}})", "prefs.gold"},
         Rejected{R"({"bot": {"stop_at": "some"}})", "bot.stop_at"},
         Rejected{R"({"bot": {"dwell": -1}})", "bot.dwell"},
-        Rejected{R"({"driver": "none", "bot": {}})", "bot"}, Rejected{R"({"script": []})", "script"},
+        Rejected{R"({"driver": "none", "bot": {}})", "bot"},
+        Rejected{R"({"driver": "none", "script": []})", "script"},
         Rejected{R"({"driver": "script", "script": [{"action": "doors"}]})", "script[0].t"},
         Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "honk"}]})", "script[0].action"},
         Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "throttle"}]})", "script[0].value"},
@@ -134,6 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "brake_key", "value": 0.5}]})",
                  "script[0].value"},
         Rejected{R"({"driver": "script", "script": [{"t": 1, "action": "power_key", "value": 21}]})",
-                 "script[0].value"}));
+                 "script[0].value"},
+        Rejected{R"({"scene": "Shop"})", "scene"}, Rejected{R"({"scene": 1})", "scene"},
+        Rejected{R"({"script": [{"t": 1, "click": ""}]})", "script[0].click"},
+        Rejected{R"({"script": [{"t": 1, "click": "A/B", "action": "doors"}]})", "script[0].click"},
+        Rejected{R"({"script": [{"t": 1, "click": "A/B", "wait": -2}]})", "script[0].wait"},
+        Rejected{R"({"script": [{"t": 1, "click": "A/B", "value": 1}]})", "script[0].value"}));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "content/scenes/GamePanels.h"
 #include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/GameSceneNames.h"
+#include "content/scenes/LineAssets.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
 #include "content/scenes/TunnelZones.h"
@@ -26,8 +27,6 @@
 #include "missions/GameEvents.h"
 #include "missions/Semaphore.h"
 #include "missions/SpeedLimit.h"
-#include "network/SubwayData.h"
-#include "network/SubwayDataParser.h"
 #include "network/SubwayGenerator.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -48,13 +47,6 @@ constexpr platform::Vector3 kSunAngles{42.0f, -35.0f, 0.0f};
 // The limit sign hangs in the driver's view: ahead, up and to the right of the driving mount.
 constexpr platform::Vector3 kSpeedLimitSign{1.6f, 0.5f, 7.0f};
 
-// The stored lines are an asset record: read once, shared by every run.
-std::shared_ptr<SubwayData> StoredLines() {
-    static const std::shared_ptr<SubwayData> lines =
-        SubwayDataParser::ReadLines(SubwayDataParser::LinesFile(SubwayDataParser::DefaultAssetsRoot()));
-    return lines;
-}
-
 MainController& Controller() {
     GameObject* object = GameObject::Create(GameSceneNames::kController);
     auto* controller = object->AddComponent<MainController>();
@@ -68,7 +60,7 @@ MainController& Controller() {
 void Line(MainController& controller) {
     GameObject* root = GameObject::Create(GameSceneNames::kLineRoot);
     auto* generator = root->AddComponent<SubwayGenerator>();
-    generator->DATA = StoredLines();
+    generator->DATA = LineAssets::Stored();
     generator->destination = root->transform();
     SegmentLibrary::Install(*generator);
     controller.subway = root->transform();

@@ -1,9 +1,10 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/scenes/GameScene.h"
+#include "content/scenes/MenuScene.h"
 #include "platform/core/SceneManager.h"
 
 void RegisterScenes() {
-    // One line per scene: the menu's builder joins here when it is written.
+    platform::SceneManager::Register(MenuScene::kName, &MenuScene::Build);
     platform::SceneManager::Register(GameScene::kName, &GameScene::Build);
 }

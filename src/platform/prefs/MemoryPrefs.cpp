@@ -10,6 +10,12 @@ T MemoryPrefs::Read(const std::string& key, const T& def) const {
     return value ? *value : def;
 }
 
+std::vector<PrefsStore::Entry> MemoryPrefs::Entries() const {
+    std::vector<Entry> all;
+    for (const auto& [key, value] : entries) all.push_back({key, value});
+    return all;
+}
+
 bool MemoryPrefs::HasKey(const std::string& key) const {
     return entries.contains(key);
 }

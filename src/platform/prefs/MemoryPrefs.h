@@ -10,6 +10,7 @@ namespace platform {
 // Settings that live only as long as the object: tests, and the fallback when no file can be used.
 class MemoryPrefs final : public PrefsStore {
 public:
+    std::vector<Entry> Entries() const override;
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int def) const override;
     float GetFloat(const std::string& key, float def) const override;
@@ -23,8 +24,6 @@ public:
     void Save() override;
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     template <typename T>
     T Read(const std::string& key, const T& def) const;
 

@@ -20,6 +20,10 @@ PrefsStore& Prefs::Store() {
     return *store;
 }
 
+std::vector<PrefsStore::Entry> Prefs::Entries() {
+    return Store().Entries();
+}
+
 bool Prefs::HasKey(const std::string& key) {
     return Store().HasKey(key);
 }

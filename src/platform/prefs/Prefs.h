@@ -12,6 +12,8 @@ class Prefs {
 public:
     Prefs() = delete;
 
+    // Every entry with its kind, in key order.
+    static std::vector<PrefsStore::Entry> Entries();
     static bool HasKey(const std::string& key);
     static int GetInt(const std::string& key, int def = 0);
     static float GetFloat(const std::string& key, float def = 0.0f);

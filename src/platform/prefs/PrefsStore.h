@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -8,7 +10,16 @@ namespace platform {
 // Keys are taken byte for byte (blanks, any UTF-8 text, the empty string).
 class PrefsStore {
 public:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
     virtual ~PrefsStore() = default;
+
+    // Every entry with the kind it was written with, in key order.
+    virtual std::vector<Entry> Entries() const = 0;
 
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int def) const = 0;

@@ -29,6 +29,7 @@ constexpr const char* kHasTable =
     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
 constexpr const char* kSelect = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kSelectKinds = "SELECT key, kind FROM prefs ORDER BY key";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
@@ -211,6 +212,31 @@ bool SqlitePrefs::FindRow(const std::string& key) const {
     if (rc == SQLITE_ROW) return true;
     if (rc != SQLITE_DONE) LogFailure("read", &key);
     return false;
+}
+
+std::vector<PrefsStore::Entry> SqlitePrefs::Entries() const {
+    std::vector<std::pair<std::string, std::string>> kinds;
+    sqlite3_stmt* statement = nullptr;
+    int rc = db ? sqlite3_prepare_v2(db, kSelectKinds, -1, &statement, nullptr) : SQLITE_MISUSE;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        kinds.emplace_back(key ? key : "", kind ? kind : "");
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) LogFailure("list", nullptr);
+
+    std::vector<Entry> all;
+    for (const auto& [key, kind] : kinds) {
+        if (kind == kKindInt)
+            all.push_back({key, GetInt(key, 0)});
+        else if (kind == kKindFloat)
+            all.push_back({key, GetFloat(key, 0.0f)});
+        else if (kind == kKindString)
+            all.push_back({key, GetString(key, "")});
+    }
+    return all;
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {

@@ -25,6 +25,7 @@ public:
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
+    std::vector<Entry> Entries() const override;
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int def) const override;
     float GetFloat(const std::string& key, float def) const override;

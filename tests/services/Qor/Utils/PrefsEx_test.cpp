@@ -23,6 +23,7 @@ class FlushTrackingPrefs final : public platform::PrefsStore {
 public:
     bool unflushed = false;
 
+    std::vector<Entry> Entries() const override { return entries.Entries(); }
     bool HasKey(const std::string& key) const override { return entries.HasKey(key); }
     int GetInt(const std::string& key, int def) const override { return entries.GetInt(key, def); }
     float GetFloat(const std::string& key, float def) const override { return entries.GetFloat(key, def); }

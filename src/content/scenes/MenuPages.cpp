@@ -1,0 +1,381 @@
+#include "content/scenes/MenuPages.h"
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/LineAssets.h"
+#include "content/scenes/MenuKit.h"
+#include "content/scenes/MenuSceneNames.h"
+#include "content/scenes/MissionBadge.h"
+#include "content/scenes/UiKit.h"
+#include "menu/LevelButton.h"
+#include "menu/LineButton.h"
+#include "menu/Loading.h"
+#include "menu/MenuController.h"
+#include "menu/SoundVolume.h"
+#include "network/SubwayData.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "progress/StaticData.h"
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector2;
+using Box = UiKit::Box;
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kLeft{0.0f, 0.5f};
+constexpr Vector2 kRight{1.0f, 0.5f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr int kLinesPerPage = 2;
+constexpr int kMissionColumns = 5;
+constexpr int kMissionsPerLine = 15;
+
+// What sets each line apart on its card.
+struct LineLook {
+    const char* title;
+    const char* blurb;
+    platform::Color color;
+};
+constexpr LineLook kLineLooks[] = {
+    {"LINE 1", "Open air through the suburbs", {0.2f, 0.62f, 0.36f, 1.0f}},
+    {"LINE 2", "Deep line under vaulted halls", {0.84f, 0.3f, 0.26f, 1.0f}},
+    {"LINE 3", "Deep line, modern stations", {0.22f, 0.5f, 0.9f, 1.0f}},
+};
+
+Box Centred(float x, float y, Vector2 size) {
+    return {kCentre, {x, y}, size};
+}
+
+GameObject* Find(Transform* canvas, const char* path) {
+    // Paths in MenuSceneNames start at the canvas.
+    const std::string_view full(path);
+    return canvas->Find(full.substr(full.find('/') + 1))->gameObject();
+}
+
+// A horizontal bar from 0 at the left to 1 at the right; with a handle it can be dragged.
+platform::Slider* Bar(const std::string& name, Transform* parent, const Box& box, const platform::Color& fill,
+                      bool handle) {
+    GameObject* object = UiKit::Node(name, parent, box);
+    UiKit::Picture(*object, "pill", UiKit::kTrack, handle);
+    auto* slider = object->AddComponent<platform::Slider>();
+    slider->interactable = handle;
+    GameObject* fill_object = UiKit::Fill("Fill", object->transform());
+    UiKit::Picture(*fill_object, "pill", fill);
+    slider->fillRect = fill_object->GetComponent<platform::RectTransform>();
+    if (handle) {
+        GameObject* knob = UiKit::Fill("Handle", object->transform());
+        UiKit::Picture(*knob, "circle", UiKit::kText);
+        auto* rect = knob->GetComponent<platform::RectTransform>();
+        rect->sizeDelta = {box.size.y + 12.0f, 12.0f};
+        slider->handleRect = rect;
+    }
+    slider->SetValueWithoutNotify(0.0f);
+    return slider;
+}
+
+void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* info, MenuController& menu) {
+    const LineLook& look = kLineLooks[(line - 1) % std::size(kLineLooks)];
+    GameObject* card =
+        MenuKit::Card("Line" + std::to_string(line), page, Centred(x, -10.0f, {480.0f, 400.0f}));
+    Transform* t = card->transform();
+    UiKit::Picture(*UiKit::Node("Band", t, {{0.5f, 1.0f}, {0.0f, -14.0f}, {452.0f, 12.0f}}), "pill",
+                   look.color);
+    UiKit::Label("Name", t, Centred(0.0f, 140.0f, {440.0f, 60.0f}), look.title, 44,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    UiKit::Label("Blurb", t, Centred(0.0f, 92.0f, {440.0f, 40.0f}), look.blurb, 24,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    if (info && !info->stations.empty()) {
+        UiKit::Label("Stations", t, Centred(0.0f, 40.0f, {440.0f, 36.0f}),
+                     std::to_string(info->StationsCount()) + " stations", 24,
+                     platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
+        UiKit::Label("Ends", t, Centred(0.0f, 2.0f, {440.0f, 36.0f}),
+                     info->stations.front() + "  -  " + info->stations.back(), 22,
+                     platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    }
+
+    platform::Button* missions = MenuKit::Button("Missions", t, Centred(0.0f, -78.0f, {380.0f, 72.0f}),
+                                                 "MISSIONS", MenuKit::kPlay, 30);
+    auto* mission_line = missions->gameObject()->AddComponent<LineButton>();
+    mission_line->id = line;
+    mission_line->img = missions->GetComponent<platform::Image>();
+    MenuKit::OnClick(*missions, menu, [line](MenuController& m) {
+        m.SetLine(line);
+        m.Line->SetActive(false);
+        m.Level->SetActive(true);
+    });
+
+    platform::Button* free_ride = MenuKit::Button("FreeRide", t, Centred(0.0f, -160.0f, {380.0f, 64.0f}),
+                                                  "FREE RIDE", UiKit::kPanelButton);
+    auto* free_line = free_ride->gameObject()->AddComponent<LineButton>();
+    free_line->id = line;
+    free_line->isFreeRide = true;
+    free_line->img = free_ride->GetComponent<platform::Image>();
+    MenuKit::OnClick(*free_ride, menu, [line](MenuController& m) { m.LoadFreeRide(line); });
+}
+
+void PageArrows(Transform* page, MenuController& menu) {
+    const Vector2 size{76.0f, 140.0f};
+    platform::Button* prev =
+        MenuKit::Button("Prev", page, {kLeft, {70.0f, -10.0f}, size}, "<", MenuKit::kQuiet, 44);
+    platform::Button* next =
+        MenuKit::Button("Next", page, {kRight, {-70.0f, -10.0f}, size}, ">", MenuKit::kQuiet, 44);
+    // The operations lock the arrow that has reached its end; the page they leave makes the
+    // opposite arrow worth pressing again.
+    MenuKit::OnClick(
+        *next, menu,
+        [next = Ref<platform::Button>(next), prev = Ref<platform::Button>(prev)](MenuController& m) {
+            m.NextLines(*next);
+            prev->interactable = true;
+        });
+    MenuKit::OnClick(
+        *prev, menu,
+        [next = Ref<platform::Button>(next), prev = Ref<platform::Button>(prev)](MenuController& m) {
+            m.PrevLines(*prev);
+            next->interactable = true;
+        });
+    prev->interactable = false;
+    next->interactable = menu.line_groups.size() > 1;
+}
+
+std::string LineTitle(int line) {
+    return std::string(kLineLooks[(line - 1) % std::size(kLineLooks)].title) + "  -  MISSIONS";
+}
+
+// Keeps the mission page's title on the line it shows.
+class LineTitleText : public platform::Component {
+public:
+    Ref<platform::Text> text;
+    void OnEnable() override { text->text = LineTitle(StaticData::CurrentLine); }
+};
+
+void MissionButton(Transform* grid, int mission, MenuController& menu) {
+    const int column = (mission - 1) % kMissionColumns, row = (mission - 1) / kMissionColumns;
+    const Box box = Centred((static_cast<float>(column) - 2.0f) * 196.0f,
+                            (1.0f - static_cast<float>(row)) * 142.0f, {176.0f, 124.0f});
+    // Its label is child 0; the reward's coin and figure (children 1 and 2) show only while open.
+    platform::Button* button = MenuKit::Button("Mission" + std::to_string(mission), grid, box,
+                                               std::to_string(mission), MenuKit::kQuiet, 44);
+    Transform* t = button->transform();
+    platform::Text* label = t->GetChild(0)->gameObject()->GetComponent<platform::Text>();
+    label->transform()->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition = {0.0f,
+                                                                                                   14.0f};
+    UiKit::Picture(*UiKit::Node("Coin", t, Centred(-22.0f, -36.0f, {22.0f, 22.0f})), "coin", UiKit::kAccent);
+    UiKit::Label("Reward", t, {kCentre, {-6.0f, -36.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
+                 platform::TextAnchor::MiddleLeft, UiKit::kText, true);
+    platform::Text* mark =
+        UiKit::Label("Mark", t, {{1.0f, 1.0f}, {-10.0f, -8.0f}, {80.0f, 24.0f}, {1.0f, 1.0f}}, "", 18,
+                     platform::TextAnchor::MiddleRight, UiKit::kText, true);
+    GameObject* lock = UiKit::Node("Lock", t, Centred(0.0f, 0.0f, {40.0f, 40.0f}));
+    auto* level = t->gameObject()->AddComponent<LevelButton>();
+    level->button = button;
+    level->label = label;
+    level->block_image = UiKit::Picture(*lock, "rounded:6", UiKit::kDimText);
+    t->gameObject()->AddComponent<MissionBadge>()->mark = mark;
+    menu.level_buttons.push_back(level);
+    MenuKit::OnClick(*button, menu, [level = Ref<LevelButton>(level)](MenuController& m) {
+        m.LoadLevel(*level);
+        m.Level->SetActive(false);
+        m.Upgrades->SetActive(true);
+    });
+}
+
+// Writes each shown mission's reward under its number.
+class MissionRewards : public platform::Component {
+public:
+    void OnEnable() override {
+        for (int i = 0; i < transform()->childCount(); ++i) {
+            Transform* button = transform()->GetChild(i);
+            const int mission = i + 1;
+            const bool known = mission <= static_cast<int>(StaticData::missions.size());
+            button->Find("Reward")->gameObject()->GetComponent<platform::Text>()->text =
+                known ? std::to_string(StaticData::missions[static_cast<size_t>(i)].reward) : "";
+        }
+    }
+};
+
+void ControlChoice(Transform* card, MenuController& menu) {
+    UiKit::Label("ControlsCaption", card, Centred(0.0f, 150.0f, {460.0f, 40.0f}), "CONTROLS", 26,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
+    platform::Button* arcade =
+        MenuKit::Button("Arcade", card, Centred(-115.0f, 95.0f, {210.0f, 64.0f}), "ARCADE", MenuKit::kQuiet);
+    platform::Button* hardcore =
+        MenuKit::Button("Hardcore", card, Centred(115.0f, 95.0f, {210.0f, 64.0f}), "LEVERS", MenuKit::kQuiet);
+    UiKit::Label("ControlsHint", card, Centred(0.0f, 45.0f, {460.0f, 34.0f}),
+                 "Arcade: smooth sliders. Levers: notched power and brake.", 19,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    MenuKit::OnClick(*arcade, menu, [](MenuController& m) { m.ChooseSetting(1); });
+    MenuKit::OnClick(*hardcore, menu, [](MenuController& m) { m.ChooseSetting(0); });
+}
+
+void VolumeChoice(Transform* card) {
+    UiKit::Label("VolumeCaption", card, Centred(0.0f, -20.0f, {460.0f, 40.0f}), "SOUND VOLUME", 26,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
+    platform::Slider* volume =
+        Bar("Volume", card, Centred(0.0f, -70.0f, {400.0f, 22.0f}), UiKit::kAccent, true);
+    volume->SetValueWithoutNotify(SoundVolume::Stored());
+    volume->onValueChanged += [](float value) { SoundVolume::Set(value); };
+}
+
+void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
+    platform::Button* erase = MenuKit::Button("Erase", card, Centred(0.0f, -160.0f, {320.0f, 64.0f}),
+                                              "ERASE PROGRESS", MenuKit::kDanger, 26);
+    GameObject* confirm = UiKit::Panel("Confirm", page, {640.0f, 340.0f});
+    Transform* c = confirm->transform();
+    UiKit::Label("Title", c, Centred(0.0f, 100.0f, {560.0f, 60.0f}), "ERASE ALL PROGRESS?", 40,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    UiKit::Label("Text", c, Centred(0.0f, 25.0f, {560.0f, 80.0f}),
+                 "Coins, missions, trains and upgrades go back to a new start. This cannot be undone.", 24);
+    platform::Button* yes =
+        MenuKit::Button("Yes", c, Centred(-130.0f, -100.0f, {220.0f, 68.0f}), "ERASE", MenuKit::kDanger);
+    platform::Button* no =
+        MenuKit::Button("No", c, Centred(130.0f, -100.0f, {220.0f, 68.0f}), "KEEP", UiKit::kPanelButton);
+    confirm->SetActive(false);
+    erase->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(true); };
+    MenuKit::OnClick(*yes, menu, [confirm = Ref<GameObject>(confirm)](MenuController& m) {
+        m.Clear();
+        confirm->SetActive(false);
+    });
+    no->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(false); };
+}
+
+constexpr const char* kShortcuts =
+    "POWER            W / S, Up / Down      right trigger\n"
+    "BRAKE            Space (hold), B       left trigger\n"
+    "DIRECTION        R                     B\n"
+    "DOORS            D                     A\n"
+    "VIEW             C                     Y\n"
+    "LIGHTS           L                     X\n"
+    "PAUSE            P, Esc                Start\n"
+    "START / NEXT     Enter                 A";
+
+}  // namespace
+
+void MenuPages::CoinBar(Transform* canvas, MenuController& menu) {
+    GameObject* bar =
+        UiKit::Node("CoinBar", canvas, {kTopRight, {-30.0f, -30.0f}, {230.0f, 64.0f}, {1.0f, 1.0f}});
+    UiKit::Picture(*bar, "pill", UiKit::kCard);
+    UiKit::Picture(*UiKit::Node("Coin", bar->transform(), {kLeft, {38.0f, 0.0f}, {40.0f, 40.0f}}), "coin",
+                   UiKit::kAccent);
+    menu.goldObjects.push_back(UiKit::Label("Coins", bar->transform(),
+                                            {kLeft, {70.0f, 0.0f}, {140.0f, 50.0f}, {0.0f, 0.5f}}, "0", 34,
+                                            platform::TextAnchor::MiddleLeft, UiKit::kAccent, true));
+}
+
+void MenuPages::Start(Transform* canvas, MenuController& menu, bool shown) {
+    GameObject* page = MenuKit::Page("Start", canvas, shown);
+    Transform* t = page->transform();
+    menu.StartPanel = page;
+    UiKit::Label("Title", t, {{0.0f, 1.0f}, {60.0f, -90.0f}, {800.0f, 90.0f}, {0.0f, 0.5f}}, "METRO DRIVER",
+                 76, platform::TextAnchor::MiddleLeft, UiKit::kText, true);
+    UiKit::Label("Tagline", t, {{0.0f, 1.0f}, {64.0f, -150.0f}, {800.0f, 40.0f}, {0.0f, 0.5f}},
+                 "Drive the line. Stop on the mark.", 28, platform::TextAnchor::MiddleLeft, UiKit::kAccent);
+
+    const Vector2 column{360.0f, 74.0f};
+    MenuKit::Button("Play", t, {kLeft, {60.0f, 80.0f}, {360.0f, 96.0f}, {0.0f, 0.5f}}, "PLAY", MenuKit::kPlay,
+                    42);
+    MenuKit::Button("FreeRide", t, {kLeft, {60.0f, -20.0f}, column, {0.0f, 0.5f}}, "FREE RIDE");
+    MenuKit::Button("Shop", t, {kLeft, {60.0f, -106.0f}, column, {0.0f, 0.5f}}, "TRAINS & UPGRADES");
+    MenuKit::Button("Settings", t, {kLeft, {60.0f, -192.0f}, column, {0.0f, 0.5f}}, "SETTINGS",
+                    MenuKit::kQuiet);
+    MenuKit::Button("Wheel", t, {kRight, {-40.0f, 30.0f}, {230.0f, 74.0f}, {1.0f, 0.5f}}, "REWARD WHEEL",
+                    MenuKit::kWon, 24);
+    platform::Button* more =
+        MenuKit::Button("MoreGames", t, {kRight, {-40.0f, -56.0f}, {230.0f, 60.0f}, {1.0f, 0.5f}},
+                        "MORE GAMES", MenuKit::kQuiet, 22);
+    MenuKit::OnClick(*more, menu, [](MenuController& m) { m.FreeGames(); });
+    UiKit::Node("Footer", t, {{0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 110.0f}, {0.5f, 0.0f}});
+}
+
+void MenuPages::Lines(Transform* canvas, MenuController& menu) {
+    GameObject* page = MenuKit::Page("Line", canvas, false);
+    Transform* t = page->transform();
+    menu.Line = page;
+    MenuKit::Title(t, "CHOOSE A LINE");
+    Transform* pages = UiKit::Fill("Pages", t)->transform();
+    const std::shared_ptr<SubwayData> stored = LineAssets::Stored();
+    const int lines = static_cast<int>(stored->Lines.size());
+    for (int first = 1; first <= lines; first += kLinesPerPage) {
+        GameObject* group = UiKit::Fill("Page" + std::to_string(menu.line_groups.size()), pages);
+        const int on_page = std::min(kLinesPerPage, lines - first + 1);
+        for (int i = 0; i < on_page; ++i) {
+            const float x = on_page == 1 ? 0.0f : (i == 0 ? -260.0f : 260.0f);
+            LineCard(group->transform(), x, first + i, &stored->Lines[static_cast<size_t>(first + i - 1)],
+                     menu);
+        }
+        group->SetActive(menu.line_groups.empty());
+        menu.line_groups.push_back(group);
+    }
+    PageArrows(t, menu);
+    platform::Button* back = MenuKit::Back(t);
+    MenuKit::OnClick(*back, menu, [](MenuController& m) {
+        m.Line->SetActive(false);
+        m.StartPanel->SetActive(true);
+    });
+}
+
+void MenuPages::Missions(Transform* canvas, MenuController& menu) {
+    GameObject* page = MenuKit::Page("Level", canvas, false);
+    Transform* t = page->transform();
+    menu.Level = page;
+    page->AddComponent<LineTitleText>()->text = MenuKit::Title(t, LineTitle(1));
+    GameObject* grid = UiKit::Node("Missions", t, Centred(0.0f, -20.0f, {980.0f, 430.0f}));
+    for (int mission = 1; mission <= kMissionsPerLine; ++mission)
+        MissionButton(grid->transform(), mission, menu);
+    grid->AddComponent<MissionRewards>();
+    UiKit::Label("Hint", t, {{0.5f, 0.0f}, {0.0f, 70.0f}, {700.0f, 34.0f}},
+                 "Every mission is open. The newest one is marked NEW.", 22,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    platform::Button* back = MenuKit::Back(t);
+    MenuKit::OnClick(*back, menu, [](MenuController& m) {
+        m.Level->SetActive(false);
+        m.Line->SetActive(true);
+    });
+}
+
+void MenuPages::Settings(Transform* canvas, MenuController& menu) {
+    GameObject* page = MenuKit::Page("Settings", canvas, false);
+    Transform* t = page->transform();
+    MenuKit::Title(t, "SETTINGS");
+    GameObject* card = MenuKit::Card("Options", t, {kLeft, {60.0f, -10.0f}, {540.0f, 430.0f}, {0.0f, 0.5f}});
+    ControlChoice(card->transform(), menu);
+    VolumeChoice(card->transform());
+    EraseProgress(t, card->transform(), menu);
+
+    GameObject* keys =
+        MenuKit::Card("Shortcuts", t, {kRight, {-60.0f, 40.0f}, {560.0f, 330.0f}, {1.0f, 0.5f}});
+    UiKit::Label("Caption", keys->transform(), Centred(0.0f, 130.0f, {500.0f, 40.0f}),
+                 "SHORTCUTS        KEYBOARD             GAMEPAD", 20, platform::TextAnchor::MiddleLeft,
+                 UiKit::kDimText, true);
+    UiKit::Label("List", keys->transform(), Centred(0.0f, -20.0f, {500.0f, 250.0f}), kShortcuts, 19,
+                 platform::TextAnchor::UpperLeft, UiKit::kText);
+    // Room below the shortcuts for links and sharing.
+    UiKit::Node("Extras", t, {kRight, {-60.0f, -205.0f}, {560.0f, 120.0f}, {1.0f, 0.5f}});
+
+    platform::Button* back = MenuKit::Back(t);
+    back->onClick += [page = Ref<GameObject>(page), start = Ref<GameObject>(menu.StartPanel)] {
+        page->SetActive(false);
+        start->SetActive(true);
+    };
+    platform::Button* open = Find(canvas, MenuSceneNames::kSettings)->GetComponent<platform::Button>();
+    MenuKit::Opens(*open, *menu.StartPanel, *page);
+}
+
+void MenuPages::Loading(Transform* canvas, MenuController& menu) {
+    GameObject* screen = UiKit::Fill("Loading", canvas);
+    UiKit::Picture(*screen, "rect", platform::Color(0.02f, 0.03f, 0.05f, 1.0f), true);
+    Transform* t = screen->transform();
+    UiKit::Label("Text", t, Centred(0.0f, 40.0f, {600.0f, 80.0f}), "LOADING...", 52,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    auto* loading = screen->AddComponent<::Loading>();
+    loading->Back = screen;
+    loading->Progress = Bar("Bar", t, Centred(0.0f, -40.0f, {560.0f, 18.0f}), UiKit::kAccent, false);
+    screen->SetActive(false);
+    menu.Loading = screen;
+}

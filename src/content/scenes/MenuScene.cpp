@@ -1,0 +1,101 @@
+#include "content/scenes/MenuScene.h"
+
+#include "content/scenes/AdsManagerBuilder.h"
+#include "content/scenes/ButtonLook.h"
+#include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/MenuKit.h"
+#include "content/scenes/MenuPages.h"
+#include "content/scenes/MenuSceneNames.h"
+#include "content/scenes/UpgradePages.h"
+#include "content/sounds/SoundLibrary.h"
+#include "menu/MenuController.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+using platform::GameObject;
+using platform::Transform;
+namespace Names = MenuSceneNames;
+
+namespace {
+
+// Over the pages: the daily reward and the wheel cover the start panel.
+constexpr int kRewardsLayer = 10;
+
+MenuController& Controller() {
+    auto* menu = GameObject::Create(Names::kController)->AddComponent<MenuController>();
+    menu->URL = "https://play.google.com/store/apps/dev?id=" + platform::Application::identifier();
+    return *menu;
+}
+
+platform::Button* ButtonAt(Transform* canvas, const char* path) {
+    const std::string_view full(path);
+    return canvas->Find(full.substr(full.find('/') + 1))->gameObject()->GetComponent<platform::Button>();
+}
+
+// The start panel's ways into the other pages.
+void StartChoices(Transform* canvas, MenuController& menu) {
+    MenuKit::Opens(*ButtonAt(canvas, Names::kPlay), *menu.StartPanel, *menu.Line);
+    MenuKit::Opens(*ButtonAt(canvas, Names::kFreeRide), *menu.StartPanel, *menu.Line);
+    MenuKit::Opens(*ButtonAt(canvas, Names::kShop), *menu.StartPanel, *menu.SelectTrain);
+}
+
+// The layer of the panels over the start panel.
+Transform* RewardsLayer(Transform* canvas) {
+    GameObject* rewards = UiKit::Fill("Rewards", canvas);
+    rewards->AddComponent<platform::Canvas>()->sortingOrder = kRewardsLayer;
+    return rewards->transform();
+}
+
+// The start panel's wheel button opens the wheel panel; without one it is not shown at all.
+void WheelButton(Transform* canvas, Transform* rewards) {
+    Transform* wheel = rewards->Find(Names::kWheelPanelName);
+    platform::Button* open = ButtonAt(canvas, Names::kWheel);
+    open->gameObject()->SetActive(wheel != nullptr);
+    if (wheel)
+        open->onClick += [wheel = platform::Ref<GameObject>(wheel->gameObject())] { wheel->SetActive(true); };
+}
+
+// Every button gets its pressed and locked looks and the one click sound.
+void Looks(GameObject& canvas) {
+    auto* click = canvas.AddComponent<platform::AudioSource>();
+    click->clip = SoundLibrary::Get(SoundLibrary::Sound::Click);
+    click->playOnAwake = false;
+    for (platform::Button* button : canvas.GetComponentsInChildren<platform::Button>(true))
+        if (!button->GetComponent<ButtonLook>()) ButtonLook::Attach(*button, click);
+}
+
+}  // namespace
+
+void MenuScene::Build(platform::World& world) {
+    world.Service<platform::EventSystem>();
+    AdsManagerBuilder::Ensure();
+    // Read before the controller wakes and clears it.
+    const bool upgrades_first = MenuController::load_upgrade;
+
+    MenuBackdrop::Build();
+    MenuController& menu = Controller();
+    GameObject* canvas = GameObject::Create(Names::kCanvas);
+    canvas->AddComponent<platform::RectTransform>();
+    canvas->AddComponent<platform::Canvas>();
+    Transform* t = canvas->transform();
+
+    MenuPages::Start(t, menu, !upgrades_first);
+    MenuPages::Lines(t, menu);
+    MenuPages::Missions(t, menu);
+    UpgradePages::Build(t, menu, upgrades_first);
+    MenuPages::Settings(t, menu);
+    MenuPages::CoinBar(t, menu);
+    StartChoices(t, menu);
+    MenuPages::Loading(t, menu);
+    Transform* rewards = RewardsLayer(t);
+    // The daily reward and the reward wheel go under `rewards` here, before the wheel button looks
+    // for its panel.
+    WheelButton(t, rewards);
+    Looks(*canvas);
+}

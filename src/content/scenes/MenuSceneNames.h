@@ -1,0 +1,61 @@
+#pragma once
+// Object paths of the "Menu" scene's panels and widgets. The builder names its objects with these and
+// everything that presses the menu from code (tests, scenario scripts, the window's shortcuts) finds
+// them here.
+namespace MenuSceneNames {
+
+inline constexpr const char* kController = "MenuController";
+inline constexpr const char* kCanvas = "MenuCanvas";
+inline constexpr const char* kBackdrop = "Backdrop";
+
+// Always on top of the panels: the coin balance.
+inline constexpr const char* kCoins = "MenuCanvas/CoinBar/Coins";
+
+inline constexpr const char* kStart = "MenuCanvas/Start";
+inline constexpr const char* kPlay = "MenuCanvas/Start/Play";
+inline constexpr const char* kFreeRide = "MenuCanvas/Start/FreeRide";
+inline constexpr const char* kShop = "MenuCanvas/Start/Shop";
+inline constexpr const char* kSettings = "MenuCanvas/Start/Settings";
+inline constexpr const char* kWheel = "MenuCanvas/Start/Wheel";
+inline constexpr const char* kMoreGames = "MenuCanvas/Start/MoreGames";
+// Room at the bottom of the start panel for a banner strip.
+inline constexpr const char* kStartFooter = "MenuCanvas/Start/Footer";
+
+// The line page: one card per line, a page of cards at a time.
+inline constexpr const char* kLine = "MenuCanvas/Line";
+inline constexpr const char* kLineNext = "MenuCanvas/Line/Next";
+inline constexpr const char* kLinePrev = "MenuCanvas/Line/Prev";
+inline constexpr const char* kLineBack = "MenuCanvas/Line/Back";
+inline constexpr const char* kLinePages = "MenuCanvas/Line/Pages";
+
+// The mission page: buttons "Mission1" ... "Mission15" under kMissions.
+inline constexpr const char* kLevel = "MenuCanvas/Level";
+inline constexpr const char* kLevelTitle = "MenuCanvas/Level/Title";
+inline constexpr const char* kMissions = "MenuCanvas/Level/Missions";
+inline constexpr const char* kLevelBack = "MenuCanvas/Level/Back";
+
+inline constexpr const char* kUpgrades = "MenuCanvas/Upgrades";
+inline constexpr const char* kUpgradesBack = "MenuCanvas/Upgrades/Back";
+inline constexpr const char* kGo = "MenuCanvas/Upgrades/Go";
+
+inline constexpr const char* kSettingsPanel = "MenuCanvas/Settings";
+inline constexpr const char* kArcade = "MenuCanvas/Settings/Options/Arcade";
+inline constexpr const char* kHardcore = "MenuCanvas/Settings/Options/Hardcore";
+inline constexpr const char* kVolume = "MenuCanvas/Settings/Options/Volume";
+inline constexpr const char* kErase = "MenuCanvas/Settings/Options/Erase";
+inline constexpr const char* kSettingsBack = "MenuCanvas/Settings/Back";
+// Room under the settings for more buttons (links, sharing).
+inline constexpr const char* kSettingsExtras = "MenuCanvas/Settings/Extras";
+inline constexpr const char* kConfirm = "MenuCanvas/Settings/Confirm";
+inline constexpr const char* kConfirmYes = "MenuCanvas/Settings/Confirm/Yes";
+inline constexpr const char* kConfirmNo = "MenuCanvas/Settings/Confirm/No";
+
+inline constexpr const char* kLoading = "MenuCanvas/Loading";
+inline constexpr const char* kLoadingBar = "MenuCanvas/Loading/Bar";
+
+// Panels over the start panel (the daily reward, the reward wheel) go under this object.
+inline constexpr const char* kRewards = "MenuCanvas/Rewards";
+// The start panel's wheel button opens the child of kRewards with this name.
+inline constexpr const char* kWheelPanelName = "Wheel";
+
+}  // namespace MenuSceneNames
