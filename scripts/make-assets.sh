@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates every asset that metro-tools makes: the way-points of all segment templates
-# (assets/rails/<set>/<template>.json) and the stored lines 1-3 (assets/lines.json). The asset tests
+# (assets/rails/<set>/<template>.json) and the stored lines 1-5 (assets/lines.json). The asset tests
 # check that the committed files are exactly what these commands write.
 #
 #   scripts/make-assets.sh [ASSETS_DIR]
@@ -27,3 +27,7 @@ rm -rf "$assets/rails" "$assets/lines.json"
   "Kiyevskaya;Krasnopresnenskaya;Belorusskaya;Novoslobodskaya;Prospekt Mira;Komsomolskaya;Kurskaya;Taganskaya;Paveletskaya;Dobryninskaya;Oktyabrskaya;Park Kultury"
 "$tools" --assets "$assets" line generate --name 3 --seed 3 --stations \
   "Ramenki;Lomonosovsky Prospekt;Minskaya;Park Pobedy;Delovoy Tsentr;Tretyakovskaya;Marksistskaya;Ploshchad Ilyicha;Aviamotornaya;Shosse Entuziastov;Perovo;Novogireyevo"
+"$tools" --assets "$assets" line generate --name 4 --seed 4 --stations \
+  "Notting Hill Gate;High Street Kensington;Gloucester Road;South Kensington;Sloane Square;Victoria;St. James's Park;Westminster;Embankment;Temple;Blackfriars;Manshion House;Cannon Street;Monument;Tower Hill;Aldgate;Liverpool Street"
+"$tools" --assets "$assets" line generate --name 5 --seed 5 --stations \
+  "La Défense;La Seine;Pont de Neuilly;Maillot;Argentine;Étoile;George V;Champs-Élysées;Concorde;Tuileries;Palais Royal;Châtelet;Hôtel de Ville;Bastille;Gare de Lyon;Nation;Porte de Vincennes;Saint-Mandé"

@@ -39,8 +39,8 @@ std::string FirstScene(const AppOptions& options) {
 bool ChooseRun(platform::World& world, const AppOptions& options) {
     StaticData::Init();
     if (!options.demo) return true;
-    if (options.demo->line > 3) {
-        std::fprintf(stderr, "metro: --demo: there are lines 1 to 3\n");
+    if (options.demo->line > 5) {
+        std::fprintf(stderr, "metro: --demo: there are lines 1 to 5\n");
         return false;
     }
     StaticData::CurrentLine = options.demo->line;

@@ -636,9 +636,10 @@ void MainController::Win() {
         // nothing.
         if (int* counter = StaticData::MissionCounter(StaticData::CurrentLine);
             counter && *counter == StaticData::CurrentLevel) {
+            // The last line opens nothing: there is no line after it to open.
             if (StaticData::CurrentLevel < 10)
                 ++*counter;
-            else
+            else if (StaticData::LastLine < StaticData::LineCount())
                 ++StaticData::LastLine;
         }
         const int reward = events->mission.reward;

@@ -88,6 +88,10 @@ void SubwayGenerator::SetupSetting(const std::string& line_name) {
         select(englandTunnels, englandStations, englandFinish);
     else if (line_name == "3")
         select(japanTunnels, japanStations, japanFinish);
+    else if (line_name == "4")
+        select(londonTunnels, londonStations, londonFinish);
+    else if (line_name == "5")
+        select(parisTunnels, parisStations, parisFinish);
 }
 
 SubwayData& SubwayGenerator::Data() const {

@@ -40,6 +40,14 @@ public:
     std::vector<SegmentTemplateRef> japanTunnels;
     std::vector<SegmentTemplateRef> japanStations;
     std::vector<SegmentTemplateRef> japanFinish;
+    // Template set of line "4".
+    std::vector<SegmentTemplateRef> londonTunnels;
+    std::vector<SegmentTemplateRef> londonStations;
+    std::vector<SegmentTemplateRef> londonFinish;
+    // Template set of line "5".
+    std::vector<SegmentTemplateRef> parisTunnels;
+    std::vector<SegmentTemplateRef> parisStations;
+    std::vector<SegmentTemplateRef> parisFinish;
     // Stored for the scene's shape; nothing reads it.
     int id_to_add = 0;
     // Inner segments of the last generation or load, in line order.
@@ -83,7 +91,7 @@ private:
     SubwayNode& Create(const SegmentTemplateRef& source);
     // The stored entry of one segment; its template is found by its RailData in the selected set.
     SubwayData::SubwayNodeGenerationData archive(const SubwayNode& node) const;
-    // "1", "2" and "3" select their set; any other name keeps the set in force.
+    // "1" to "5" select their set; any other name keeps the set in force.
     void SetupSetting(const std::string& line_name);
     // The editor's hook for checking the line being edited; it checks nothing.
     void CheckCurrentLine();

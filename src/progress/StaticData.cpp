@@ -1,6 +1,7 @@
 #include "progress/StaticData.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@ int StaticData::LastUsLevel;
 int StaticData::LastUkLevel;
 int StaticData::LastJapLevel;
 int StaticData::LastFourLevel;
+int StaticData::LastFiveLevel;
 int StaticData::CurrentLevel;
 int StaticData::LastLine;
 int StaticData::CurrentLine;
@@ -70,63 +72,99 @@ struct MissionRow {
     }
 };
 
-using MissionTable = std::array<MissionRow, 15>;
-
-// Lines 1 to 3. The finish of line 1's mission 14 really is "Arbatskaya " with a trailing blank: the
-// station of the stored line is named that way.
-constexpr std::array<MissionTable, 3> kMissionTables{{
-    {{
-        {"Kuntsevskaya", "Pionerskaya", 40, 0, 0, false},
-        {"Kuntsevskaya", "Pionerskaya", 55, 80, 0, false},
-        {"Kuntsevskaya", "Filyovsky Park", 70, 0, 300, true},
-        {"Pionerskaya", "Kutuzovskaya", 90, 0, 0, false},
-        {"Bagrationovskaya", "Vystavochnaya", 100, 0, 0, false},
-        {"Fili", "Kiyevskaya", 110, 0, 0, false},
-        {"Studencheskaya", "Mezhdunarodnaya", 120, 50, 0, true},
-        {"Studencheskaya", "Mezhdunarodnaya", 130, 0, 120, true},
-        {"Mezhdunarodnaya", "Aleksandrovsky Sad", 140, 0, 0, false},
-        {"Vystavochnaya", "Smolenskaya", 150, 0, 180, true},
-        {"Fili", "Kutuzovskaya", 160, 80, 0, false},
-        {"Filyovsky Park", "Studencheskaya", 170, 0, 420, true},
-        {"Pionerskaya", "Mezhdunarodnaya", 180, 0, 0, false},
-        {"Smolenskaya", "Arbatskaya ", 190, 0, 120, false},
-        {"Bagrationovskaya", "Fili", 200, 80, 0, false},
-    }},
-    {{
-        {"Kiyevskaya", "Prospekt Mira", 130, 0, 0, false},
-        {"Krasnopresnenskaya", "Belorusskaya", 140, 60, 0, false},
-        {"Novoslobodskaya", "Komsomolskaya", 155, 0, 180, true},
-        {"Krasnopresnenskaya", "Komsomolskaya", 170, 0, 0, false},
-        {"Komsomolskaya", "Kurskaya", 180, 60, 0, false},
-        {"Prospekt Mira", "Dobryninskaya", 190, 0, 0, false},
-        {"Kurskaya", "Paveletskaya", 205, 0, 180, true},
-        {"Komsomolskaya", "Oktyabrskaya", 210, 0, 480, true},
-        {"Kurskaya", "Taganskaya", 220, 70, 0, false},
-        {"Kiyevskaya", "Kurskaya", 230, 0, 0, false},
-        {"Belorusskaya", "Novoslobodskaya", 240, 0, 60, true},
-        {"Novoslobodskaya", "Taganskaya", 250, 0, 360, true},
-        {"Krasnopresnenskaya", "Taganskaya", 260, 0, 0, false},
-        {"Novoslobodskaya", "Paveletskaya", 270, 0, 0, false},
-        {"Prospekt Mira", "Komsomolskaya", 280, 70, 0, true},
-    }},
-    {{
-        {"Ramenki", "Lomonosovsky Prospekt", 150, 70, 0, false},
-        {"Lomonosovsky Prospekt", "Tretyakovskaya", 160, 0, 0, false},
-        {"Lomonosovsky Prospekt", "Minskaya", 170, 80, 0, true},
-        {"Park Pobedy", "Aviamotornaya", 180, 0, 0, false},
-        {"Delovoy Tsentr", "Perovo", 190, 0, 0, false},
-        {"Marksistskaya", "Ploshchad Ilyicha", 200, 80, 0, true},
-        {"Marksistskaya", "Novogireyevo", 210, 0, 0, false},
-        {"Aviamotornaya", "Novogireyevo", 220, 0, 180, true},
-        {"Lomonosovsky Prospekt", "Tretyakovskaya", 230, 0, 240, true},
-        {"Shosse Entuziastov", "Perovo", 240, 90, 0, true},
-        {"Ramenki", "Marksistskaya", 250, 0, 0, false},
-        {"Minskaya", "Park Pobedy", 260, 90, 0, true},
-        {"Lomonosovsky Prospekt", "Ploshchad Ilyicha", 270, 0, 0, false},
-        {"Park Pobedy", "Shosse Entuziastov", 280, 0, 0, false},
-        {"Delovoy Tsentr", "Tretyakovskaya", 290, 90, 0, true},
-    }},
+// The finish of line 1's mission 14 really is "Arbatskaya " with a trailing blank: the station of the
+// stored line is named that way.
+constexpr std::array<MissionRow, 15> kLine1{{
+    {"Kuntsevskaya", "Pionerskaya", 40, 0, 0, false},
+    {"Kuntsevskaya", "Pionerskaya", 55, 80, 0, false},
+    {"Kuntsevskaya", "Filyovsky Park", 70, 0, 300, true},
+    {"Pionerskaya", "Kutuzovskaya", 90, 0, 0, false},
+    {"Bagrationovskaya", "Vystavochnaya", 100, 0, 0, false},
+    {"Fili", "Kiyevskaya", 110, 0, 0, false},
+    {"Studencheskaya", "Mezhdunarodnaya", 120, 50, 0, true},
+    {"Studencheskaya", "Mezhdunarodnaya", 130, 0, 120, true},
+    {"Mezhdunarodnaya", "Aleksandrovsky Sad", 140, 0, 0, false},
+    {"Vystavochnaya", "Smolenskaya", 150, 0, 180, true},
+    {"Fili", "Kutuzovskaya", 160, 80, 0, false},
+    {"Filyovsky Park", "Studencheskaya", 170, 0, 420, true},
+    {"Pionerskaya", "Mezhdunarodnaya", 180, 0, 0, false},
+    {"Smolenskaya", "Arbatskaya ", 190, 0, 120, false},
+    {"Bagrationovskaya", "Fili", 200, 80, 0, false},
 }};
+
+constexpr std::array<MissionRow, 15> kLine2{{
+    {"Kiyevskaya", "Prospekt Mira", 130, 0, 0, false},
+    {"Krasnopresnenskaya", "Belorusskaya", 140, 60, 0, false},
+    {"Novoslobodskaya", "Komsomolskaya", 155, 0, 180, true},
+    {"Krasnopresnenskaya", "Komsomolskaya", 170, 0, 0, false},
+    {"Komsomolskaya", "Kurskaya", 180, 60, 0, false},
+    {"Prospekt Mira", "Dobryninskaya", 190, 0, 0, false},
+    {"Kurskaya", "Paveletskaya", 205, 0, 180, true},
+    {"Komsomolskaya", "Oktyabrskaya", 210, 0, 480, true},
+    {"Kurskaya", "Taganskaya", 220, 70, 0, false},
+    {"Kiyevskaya", "Kurskaya", 230, 0, 0, false},
+    {"Belorusskaya", "Novoslobodskaya", 240, 0, 60, true},
+    {"Novoslobodskaya", "Taganskaya", 250, 0, 360, true},
+    {"Krasnopresnenskaya", "Taganskaya", 260, 0, 0, false},
+    {"Novoslobodskaya", "Paveletskaya", 270, 0, 0, false},
+    {"Prospekt Mira", "Komsomolskaya", 280, 70, 0, true},
+}};
+
+constexpr std::array<MissionRow, 15> kLine3{{
+    {"Ramenki", "Lomonosovsky Prospekt", 150, 70, 0, false},
+    {"Lomonosovsky Prospekt", "Tretyakovskaya", 160, 0, 0, false},
+    {"Lomonosovsky Prospekt", "Minskaya", 170, 80, 0, true},
+    {"Park Pobedy", "Aviamotornaya", 180, 0, 0, false},
+    {"Delovoy Tsentr", "Perovo", 190, 0, 0, false},
+    {"Marksistskaya", "Ploshchad Ilyicha", 200, 80, 0, true},
+    {"Marksistskaya", "Novogireyevo", 210, 0, 0, false},
+    {"Aviamotornaya", "Novogireyevo", 220, 0, 180, true},
+    {"Lomonosovsky Prospekt", "Tretyakovskaya", 230, 0, 240, true},
+    {"Shosse Entuziastov", "Perovo", 240, 90, 0, true},
+    {"Ramenki", "Marksistskaya", 250, 0, 0, false},
+    {"Minskaya", "Park Pobedy", 260, 90, 0, true},
+    {"Lomonosovsky Prospekt", "Ploshchad Ilyicha", 270, 0, 0, false},
+    {"Park Pobedy", "Shosse Entuziastov", 280, 0, 0, false},
+    {"Delovoy Tsentr", "Tretyakovskaya", 290, 90, 0, true},
+}};
+
+// Read from the briefings. Where a briefing names no start, the run begins where the one before it
+// ended, or a few stations short of the finish; "fast" and "as fast as possible" get a countdown that
+// leaves a good driver little to spare, and 100 and 110 km/h are beyond the base train: the player
+// needs the Engine upgrades by then.
+constexpr std::array<MissionRow, 15> kLine4{{
+    {"Victoria", "St. James's Park", 170, 0, 65, true},
+    {"St. James's Park", "Embankment", 180, 0, 0, false},
+    {"Monument", "Temple", 190, 0, 0, false},
+    {"Temple", "St. James's Park", 200, 100, 100, true},
+    {"St. James's Park", "Cannon Street", 210, 0, 0, false},
+    {"Cannon Street", "Tower Hill", 220, 0, 0, false},
+    {"Embankment", "Victoria", 230, 100, 0, true},
+    {"Temple", "Cannon Street", 240, 0, 105, true},
+    {"Monument", "Tower Hill", 250, 0, 60, true},
+    {"Manshion House", "Westminster", 260, 0, 180, true},
+    {"Westminster", "South Kensington", 270, 110, 115, true},
+    {"Cannon Street", "Liverpool Street", 280, 0, 240, true},
+    {"Liverpool Street", "Manshion House", 290, 0, 480, true},
+    {"South Kensington", "Notting Hill Gate", 300, 110, 95, true},
+    {"Victoria", "Temple", 310, 0, 0, false},
+}};
+
+constexpr std::array<MissionRow, 10> kLine5{{
+    {"La Défense", "La Seine", 200, 0, 60, true},
+    {"La Seine", "Pont de Neuilly", 215, 80, 0, false},
+    {"Pont de Neuilly", "Maillot", 230, 0, 60, true},
+    {"La Seine", "Maillot", 245, 0, 0, false},
+    {"Argentine", "Concorde", 260, 0, 0, false},
+    {"Concorde", "George V", 275, 0, 80, true},
+    {"George V", "Tuileries", 290, 80, 0, true},
+    {"Tuileries", "Bastille", 305, 0, 130, true},
+    {"Champs-Élysées", "Gare de Lyon", 320, 0, 0, false},
+    {"Porte de Vincennes", "Saint-Mandé", 335, 0, 60, true},
+}};
+
+// Entry k - 1 is line k.
+constexpr std::array<std::span<const MissionRow>, 5> kMissionTables{kLine1, kLine2, kLine3, kLine4, kLine5};
 
 // Reset is the one place that knows the process-start values; running it here, after the fields above
 // are constructed, gives them those values before main.
@@ -181,6 +219,8 @@ void StaticData::Load() {
     LastUkLevel = Prefs::GetInt(_ukLevel, 1);
     LastJapLevel = Prefs::GetInt(_japLevel, 1);
     LastFourLevel = Prefs::GetInt(_fourLevel, 1);
+    // Stores written before line 5 had missions have no entry for it: such a player has not started it.
+    LastFiveLevel = Prefs::GetInt(_fiveLevel, 1);
     LastLine = Prefs::GetInt(_line, 1);
     first_time = Prefs::GetInt(_first_time, 1) == 1;
 
@@ -228,6 +268,7 @@ void StaticData::DefaultProgress() {
     LastUkLevel = 1;
     LastJapLevel = 1;
     LastFourLevel = 1;
+    LastFiveLevel = 1;
     gold = 0;
     first_time = true;
 }
@@ -239,6 +280,7 @@ void StaticData::Save() {
     Prefs::SetInt(_ukLevel, LastUkLevel);
     Prefs::SetInt(_japLevel, LastJapLevel);
     Prefs::SetInt(_fourLevel, LastFourLevel);
+    Prefs::SetInt(_fiveLevel, LastFiveLevel);
     Prefs::SetInt(_line, LastLine);
     Prefs::SetInt(_first_time, first_time ? 1 : 0);
     for (std::size_t i = 0; i < trains.size(); ++i) {
@@ -265,12 +307,23 @@ Mission& StaticData::GetMission(int ID) {
     return none;
 }
 
+int StaticData::LineCount() {
+    return static_cast<int>(kMissionTables.size());
+}
+
 int* StaticData::MissionCounter(int line) {
     switch (line) {
-        case 1: return &LastUsLevel;
-        case 2: return &LastUkLevel;
-        case 3: return &LastJapLevel;
-        case 4: return &LastFourLevel;
-        default: return nullptr;
+        case 1:
+            return &LastUsLevel;
+        case 2:
+            return &LastUkLevel;
+        case 3:
+            return &LastJapLevel;
+        case 4:
+            return &LastFourLevel;
+        case 5:
+            return &LastFiveLevel;
+        default:
+            return nullptr;
     }
 }

@@ -27,11 +27,12 @@ public:
     static bool Loaded;
     // Stored and reloaded only; nothing in play depends on it.
     static int LastLevel;
-    // Unlock counters (highest mission unlocked) of lines 1 to 4.
+    // Unlock counters (highest mission unlocked) of lines 1 to 5.
     static int LastUsLevel;
     static int LastUkLevel;
     static int LastJapLevel;
     static int LastFourLevel;
+    static int LastFiveLevel;
     // Run choice, never stored.
     static int CurrentLevel;
     // Highest line unlocked.
@@ -66,12 +67,14 @@ public:
     static void LoadDefault();
     static void Save();
 
-    // Builds the table of CurrentLine when that line has one (1 to 3); otherwise the table in place stays.
+    // Builds the table of CurrentLine when that line has one (1 to 5); otherwise the table in place stays.
     static void SetMissions();
     // The record itself, not a copy. A number the table does not hold gets a warning and an empty record
     // (no stations, no reward) that no later call sees changed.
     static Mission& GetMission(int ID);
-    // The newest unlocked mission of lines 1 to 4 (LastUsLevel ...); later lines have none (nullptr).
+    // Lines with a mission table: 1 to this.
+    static int LineCount();
+    // The newest unlocked mission of lines 1 to 5 (LastUsLevel ...); later lines have none (nullptr).
     static int* MissionCounter(int line);
 
     // Every field back to the value a new process starts with: for runs and tests that need a fresh
@@ -88,6 +91,7 @@ private:
     static constexpr const char* _ukLevel = "gerLevel";
     static constexpr const char* _japLevel = "ukLevel";
     static constexpr const char* _fourLevel = "fourLevel";
+    static constexpr const char* _fiveLevel = "fiveLevel";
     static constexpr const char* _first_time = "first time";
     static constexpr const char* _line = "line";
     // Followed by the decimal train index.

@@ -68,6 +68,10 @@ void ChooseRun(const Scenario& scenario) {
     if (scenario.mission > 0 && StaticData::missions.empty())
         throw ScenarioError("mission: line " + std::to_string(scenario.line) +
                             " has no missions; only free ride (mission 0)");
+    if (scenario.mission > static_cast<int>(StaticData::missions.size()))
+        throw ScenarioError("mission: line " + std::to_string(scenario.line) + " has missions 1 to " +
+                            std::to_string(StaticData::missions.size()) + ", not " +
+                            std::to_string(scenario.mission));
 }
 
 void CheckLine(const platform::World& world, int line) {

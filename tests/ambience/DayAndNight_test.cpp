@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(DayAndNightTest, EveryMissionOfEveryTableIsADayRun) {
-    for (int line = 1; line <= 3; ++line) {
+    for (int line = 1; line <= 5; ++line) {
         StaticData::CurrentLine = line;
         StaticData::SetMissions();
         ASSERT_FALSE(StaticData::missions.empty()) << line;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SetWeatherOnLevelTest, EveryMissionOfEveryTableIsDry) {
-    for (int line = 1; line <= 3; ++line) {
+    for (int line = 1; line <= 5; ++line) {
         StaticData::CurrentLine = line;
         StaticData::SetMissions();
         ASSERT_FALSE(StaticData::missions.empty()) << line;

@@ -11,14 +11,15 @@
 
 #include "AssetFiles.h"
 #include "content/segments/SegmentLibrary.h"
+#include "network/Station.h"
 #include "network/SubwayData.h"
 #include "network/SubwayDataParser.h"
 #include "network/SubwayGenerator.h"
-#include "network/Station.h"
 #include "network/SubwayNode.h"
 #include "network/tools/LineAuthor.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/ScratchDir.h"
+#include "progress/StaticData.h"
 #include "support/LineInvariants.h"
 #include "support/WorldFixture.h"
 
@@ -51,6 +52,19 @@ const std::vector<Recipe>& Recipes() {
          {"Ramenki", "Lomonosovsky Prospekt", "Minskaya", "Park Pobedy", "Delovoy Tsentr", "Tretyakovskaya",
           "Marksistskaya", "Ploshchad Ilyicha", "Aviamotornaya", "Shosse Entuziastov", "Perovo",
           "Novogireyevo"}},
+        {"4",
+         4,
+         {"Notting Hill Gate", "High Street Kensington", "Gloucester Road", "South Kensington",
+          "Sloane Square", "Victoria", "St. James's Park", "Westminster", "Embankment", "Temple",
+          "Blackfriars",
+          // Spelt as the briefing that sends the driver there spells it.
+          "Manshion House", "Cannon Street", "Monument", "Tower Hill", "Aldgate", "Liverpool Street"}},
+        {"5",
+         5,
+         {"La D\u00e9fense", "La Seine", "Pont de Neuilly", "Maillot", "Argentine", "\u00c9toile", "George V",
+          "Champs-\u00c9lys\u00e9es", "Concorde", "Tuileries", "Palais Royal", "Ch\u00e2telet",
+          "H\u00f4tel de Ville", "Bastille", "Gare de Lyon", "Nation", "Porte de Vincennes",
+          "Saint-Mand\u00e9"}},
     };
     return recipes;
 }
@@ -157,6 +171,44 @@ TEST_F(StoredLinesTest, EveryStopSignLiesNearAWayPointOfItsTrack) {
             }
         }
         EXPECT_EQ(stations, Recipes()[k].stations.size());
+    }
+}
+
+// A mission whose start or finish its line lacks starts somewhere else or can never be won.
+TEST(StoredLinesMissions, EveryMissionRunsBetweenTwoStationsOfItsLine) {
+    for (size_t k = 0; k < Recipes().size(); ++k) {
+        const std::vector<std::string>& stations = Recipes()[k].stations;
+        StaticData::Reset();
+        StaticData::CurrentLine = static_cast<int>(k) + 1;
+        StaticData::SetMissions();
+        ASSERT_FALSE(StaticData::missions.empty()) << "line " << k + 1;
+        for (const Mission& m : StaticData::missions) {
+            const std::string where =
+                "line " + std::to_string(k + 1) + ": " + m.station_start + " - " + m.station_finish;
+            EXPECT_NE(std::ranges::find(stations, m.station_start), stations.end()) << where;
+            EXPECT_NE(std::ranges::find(stations, m.station_finish), stations.end()) << where;
+        }
+    }
+    StaticData::Reset();
+}
+
+TEST(StoredLinesMissions, EveryStationTheBriefingsOfLinesFourAndFiveNameIsOnItsLine) {
+    const struct {
+        size_t line;
+        std::vector<std::string> named;
+    } cases[] = {
+        {4,
+         {"Embankment", "Monument", "Temple", "St. James's Park", "Cannon Street", "Tower Hill", "Victoria",
+          "Westminster", "South Kensington", "Liverpool Street", "Notting Hill Gate", "Manshion House"}},
+        {5,
+         {"La D\u00e9fense", "La Seine", "Pont de Neuilly", "Maillot", "Argentine", "Concorde", "George V",
+          "Tuileries", "Bastille", "Champs-\u00c9lys\u00e9es", "Gare de Lyon", "Porte de Vincennes",
+          "Saint-Mand\u00e9"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string>& stations = Recipes()[c.line - 1].stations;
+        for (const std::string& name : c.named)
+            EXPECT_NE(std::ranges::find(stations, name), stations.end()) << "line " << c.line << ": " << name;
     }
 }
 

@@ -53,6 +53,7 @@ struct WinCase {
     int counter_before;
     int counter_after;
     int last_line_after;
+    int last_line_before = 1;
 };
 
 class WinProgress : public OutcomeTest, public ::testing::WithParamInterface<WinCase> {};
@@ -67,6 +68,8 @@ int* Counter(int line) {
             return &StaticData::LastJapLevel;
         case 4:
             return &StaticData::LastFourLevel;
+        case 5:
+            return &StaticData::LastFiveLevel;
         default:
             return nullptr;
     }
@@ -77,6 +80,7 @@ TEST_P(WinProgress, OpensTheNextMissionOrLineAndPays) {
     StartRun();
     StaticData::CurrentLine = c.line;
     StaticData::CurrentLevel = c.level;
+    StaticData::LastLine = c.last_line_before;
     if (int* counter = Counter(c.line)) *counter = c.counter_before;
 
     mc->Win();
@@ -95,7 +99,13 @@ TEST_P(WinProgress, OpensTheNextMissionOrLineAndPays) {
 INSTANTIATE_TEST_SUITE_P(Table, WinProgress,
                          ::testing::Values(WinCase{1, 3, 3, 4, 1}, WinCase{2, 4, 4, 5, 1},
                                            WinCase{2, 10, 10, 10, 2}, WinCase{3, 9, 9, 10, 1},
-                                           WinCase{4, 15, 15, 15, 2}, WinCase{5, 1, 0, 0, 1},
+                                           WinCase{4, 15, 15, 15, 2},
+                                           // Line 3's tenth mission opens line 4, line 4's tenth line 5.
+                                           WinCase{3, 10, 10, 10, 4, 3}, WinCase{4, 9, 9, 10, 4, 4},
+                                           WinCase{4, 10, 10, 10, 5, 4}, WinCase{5, 1, 1, 2, 5, 5},
+                                           WinCase{5, 9, 9, 10, 5, 5},
+                                           // There is no sixth line to open.
+                                           WinCase{5, 10, 10, 10, 5, 5},
                                            // A replay of an earlier mission opens nothing.
                                            WinCase{2, 2, 5, 5, 1}));
 

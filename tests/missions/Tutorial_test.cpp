@@ -4,6 +4,7 @@
 
 #include "missions/ControllerFixture.h"
 #include "platform/core/Time.h"
+#include "progress/StaticData.h"
 
 namespace {
 
@@ -68,6 +69,39 @@ TEST_F(TutorialTest, EveryMissionOfTheBriefedLinesHasOneText) {
             EXPECT_EQ(tutorial->parts[level].size(), 1u);
             tutorial->Click();
             EXPECT_TRUE(Running());
+        }
+    }
+}
+
+// The mission tables of lines 4 and 5 are read from these briefings: each sends the driver to the
+// finish it names, and one that says where from starts there.
+TEST_F(TutorialTest, TheBriefingsOfLinesFourAndFiveNameTheirMissionsStations) {
+    // Some briefings join words with no-break spaces (two bytes in UTF-8).
+    auto plain = [](const std::string& text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const bool no_break = text.compare(i, 2, "\u00A0") == 0;
+            out += no_break ? ' ' : text[i];
+            if (no_break) ++i;
+        }
+        return out;
+    };
+    for (int line : {4, 5}) {
+        StaticData::CurrentLine = line;
+        StaticData::SetMissions();
+        for (int level = 1; level <= static_cast<int>(StaticData::missions.size()); ++level) {
+            SCOPED_TRACE("line " + std::to_string(line) + " mission " + std::to_string(level));
+            const Mission mission = StaticData::GetMission(level);
+            StartRun(line, level);
+            const std::string text = plain(tutorial->label->text);
+            // The first of line 4 names no station at all.
+            if (line == 4 && level == 1) continue;
+            EXPECT_NE(text.find(mission.station_finish), std::string::npos) << text;
+            const bool names_start = (line == 4 && level == 3) ||
+                                     (line == 5 && (level == 1 || level == 4 || level == 5 || level >= 9));
+            if (names_start) {
+                EXPECT_NE(text.find("rom " + mission.station_start + " to"), std::string::npos) << text;
+            }
         }
     }
 }

@@ -23,12 +23,17 @@ protected:
     LogCapture log;
 };
 
-TEST_F(StaticDataMissionsTest, EveryMissionOfLinesOneToThreeIsWhole) {
-    for (int line = 1; line <= 3; ++line) {
+TEST_F(StaticDataMissionsTest, EveryMissionOfEveryLineIsWhole) {
+    struct Line {
+        int number;
+        size_t missions;
+    };
+    for (const Line table : {Line{1, 15}, Line{2, 15}, Line{3, 15}, Line{4, 15}, Line{5, 10}}) {
+        const int line = table.number;
         SetLine(line);
-        ASSERT_EQ(StaticData::missions.size(), 15u) << "line " << line;
+        ASSERT_EQ(StaticData::missions.size(), table.missions) << "line " << line;
         int previous_reward = 0;
-        for (int id = 1; id <= 15; ++id) {
+        for (int id = 1; id <= static_cast<int>(table.missions); ++id) {
             const Mission& m = StaticData::GetMission(id);
             const std::string where = "line " + std::to_string(line) + " mission " + std::to_string(id);
             EXPECT_EQ(&m, &StaticData::missions[id - 1]) << where;
@@ -43,7 +48,10 @@ TEST_F(StaticDataMissionsTest, EveryMissionOfLinesOneToThreeIsWhole) {
             EXPECT_LE(m.max_speed, 155.0f) << where;
             EXPECT_EQ(m.time_limit_challenge, m.time_limit > 0) << where;
             EXPECT_EQ(m.time_limit, std::floor(m.time_limit)) << where;
-            EXPECT_FALSE(m.max_speed_challenge && m.time_limit_challenge) << where;
+            // The first three lines never ask for both; the later ones want a top speed in a hurry.
+            if (line <= 3) {
+                EXPECT_FALSE(m.max_speed_challenge && m.time_limit_challenge) << where;
+            }
             for (bool flag : {m.just_reach, m.distance_before_station, m.freeride, m.is_freight_train,
                               m.night, m.rain, m.without_stops}) {
                 EXPECT_FALSE(flag) << where;
@@ -70,6 +78,11 @@ TEST_F(StaticDataMissionsTest, SpotValues) {
         {2, 8, "Komsomolskaya", "Oktyabrskaya", 210, 0, 480, true},
         {3, 9, "Lomonosovsky Prospekt", "Tretyakovskaya", 230, 0, 240, true},
         {3, 15, "Delovoy Tsentr", "Tretyakovskaya", 290, 90, 0, true},
+        {4, 9, "Monument", "Tower Hill", 250, 0, 60, true},
+        {4, 13, "Liverpool Street", "Manshion House", 290, 0, 480, true},
+        {4, 14, "South Kensington", "Notting Hill Gate", 300, 110, 95, true},
+        {5, 1, "La D\u00e9fense", "La Seine", 200, 0, 60, true},
+        {5, 9, "Champs-\u00c9lys\u00e9es", "Gare de Lyon", 320, 0, 0, false},
     };
     for (const auto& c : cases) {
         SetLine(c.line);
@@ -88,7 +101,7 @@ TEST_F(StaticDataMissionsTest, SpotValues) {
 
 TEST_F(StaticDataMissionsTest, LineWithoutATableKeepsThePreviousOne) {
     SetLine(1);
-    for (int line : {4, 5, 0}) {
+    for (int line : {6, 0, -1}) {
         SetLine(line);
         ASSERT_EQ(StaticData::missions.size(), 15u) << line;
         EXPECT_EQ(StaticData::GetMission(1).reward, 40) << line;
@@ -108,8 +121,8 @@ TEST_F(StaticDataMissionsTest, ChoosingALineAgainBuildsFreshRecords) {
 TEST_F(StaticDataMissionsTest, NumberOutsideTheTableGivesAnEmptyMissionAndAWarning) {
     EXPECT_EQ(StaticData::GetMission(1).station_start, "");
 
-    SetLine(3);
-    for (int id : {0, -1, 16}) {
+    SetLine(5);
+    for (int id : {0, -1, 11, 16}) {
         log.Clear();
         Mission& none = StaticData::GetMission(id);
         EXPECT_EQ(none.station_start, "") << id;

@@ -72,8 +72,8 @@ TEST_F(StaticDataTest, FirstStartSavesACompleteSetOfDefaults) {
     const struct {
         const char* key;
         int value;
-    } ints[] = {{"gold", 0},    {"level", 1},     {"usLevel", 1}, {"gerLevel", 1},
-                {"ukLevel", 1}, {"fourLevel", 1}, {"line", 1},    {"first time", 1}};
+    } ints[] = {{"gold", 0},      {"level", 1},     {"usLevel", 1}, {"gerLevel", 1},  {"ukLevel", 1},
+                {"fourLevel", 1}, {"fiveLevel", 1}, {"line", 1},    {"first time", 1}};
     for (const auto& entry : ints) {
         ASSERT_TRUE(Prefs::HasKey(entry.key)) << entry.key;
         EXPECT_EQ(Prefs::GetInt(entry.key, -1), entry.value) << entry.key;
@@ -111,6 +111,7 @@ TEST_F(StaticDataTest, SavedProgressComesBackInANewProcessButTheTrainChoiceDoesN
     StaticData::LastUkLevel = 4;
     StaticData::LastJapLevel = 5;
     StaticData::LastFourLevel = 6;
+    StaticData::LastFiveLevel = 8;
     StaticData::LastLine = 3;
     StaticData::first_time = false;
     StaticData::trains[2].bought = true;
@@ -128,6 +129,7 @@ TEST_F(StaticDataTest, SavedProgressComesBackInANewProcessButTheTrainChoiceDoesN
     EXPECT_EQ(StaticData::LastUkLevel, 4);
     EXPECT_EQ(StaticData::LastJapLevel, 5);
     EXPECT_EQ(StaticData::LastFourLevel, 6);
+    EXPECT_EQ(StaticData::LastFiveLevel, 8);
     EXPECT_EQ(StaticData::LastLine, 3);
     EXPECT_FALSE(StaticData::first_time);
     EXPECT_TRUE(StaticData::trains[2].bought);
@@ -152,6 +154,7 @@ TEST_F(StaticDataTest, EachStoredCounterFeedsItsOwnField) {
                  {"gerLevel", &StaticData::LastUkLevel},
                  {"ukLevel", &StaticData::LastJapLevel},
                  {"fourLevel", &StaticData::LastFourLevel},
+                 {"fiveLevel", &StaticData::LastFiveLevel},
                  {"line", &StaticData::LastLine}};
     for (const auto& c : cases) {
         Prefs::DeleteAll();
@@ -239,8 +242,9 @@ TEST_F(StaticDataTest, EntriesMissingBesideGoldReadAsAFirstStartWroteThem) {
     StaticData::Init();
 
     EXPECT_EQ(StaticData::gold, 50);
-    for (int counter : {StaticData::LastLevel, StaticData::LastUsLevel, StaticData::LastUkLevel,
-                        StaticData::LastJapLevel, StaticData::LastFourLevel, StaticData::LastLine}) {
+    for (int counter :
+         {StaticData::LastLevel, StaticData::LastUsLevel, StaticData::LastUkLevel, StaticData::LastJapLevel,
+          StaticData::LastFourLevel, StaticData::LastFiveLevel, StaticData::LastLine}) {
         EXPECT_EQ(counter, 1);
     }
     EXPECT_TRUE(StaticData::first_time);
@@ -248,6 +252,26 @@ TEST_F(StaticDataTest, EntriesMissingBesideGoldReadAsAFirstStartWroteThem) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "\"Train0\""), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "\"0,0,0,True\""), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "\"Train2\""), 1);
+}
+
+// Stores written before line 5 had its own counter hold everything but "fiveLevel".
+TEST_F(StaticDataTest, AStoreFromBeforeLineFiveStartsThatLineAtItsFirstMission) {
+    StaticData::Init();
+    StaticData::gold = 900;
+    StaticData::LastFourLevel = 10;
+    StaticData::LastLine = 5;
+    StaticData::Save();
+    Prefs::DeleteKey("fiveLevel");
+
+    StartNewProcess();
+
+    EXPECT_EQ(StaticData::gold, 900);
+    EXPECT_EQ(StaticData::LastFourLevel, 10);
+    EXPECT_EQ(StaticData::LastLine, 5);
+    EXPECT_EQ(StaticData::LastFiveLevel, 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    StaticData::Save();
+    EXPECT_EQ(Prefs::GetInt("fiveLevel", -1), 1);
 }
 
 TEST_F(StaticDataTest, NegativeStoredGoldReadsAsNoCoins) {

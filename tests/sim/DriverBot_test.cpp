@@ -29,10 +29,14 @@ Mission MissionOf(const MissionCase& c) {
     return StaticData::GetMission(c.mission);
 }
 
-std::string ScenarioOf(const MissionCase& c, const std::string& bot = "{}") {
+std::string ScenarioOf(const MissionCase& c, const std::string& bot = "{}", const std::string& prefs = "{}") {
     return R"({"line": )" + std::to_string(c.line) + R"(, "mission": )" + std::to_string(c.mission) +
-           R"(, "bot": )" + bot + "}";
+           R"(, "bot": )" + bot + R"(, "prefs": )" + prefs + "}";
 }
+
+// The base train tops out at 90 km/h; Engine level 4 (+25 %) takes it to 112.5, past every target.
+constexpr float kBaseTopKmh = 90.0f;
+constexpr const char* kEngineLevel4 = R"({"gold": 0, "Train0": "4,0,0,True"})";
 
 std::string NameOf(const MissionCase& c) {
     return "Line" + std::to_string(c.line) + "Mission" + std::to_string(c.mission);
@@ -49,6 +53,13 @@ std::vector<MissionCase> EveryMissionOfLines1To3() {
     return all;
 }
 
+std::vector<MissionCase> EveryMissionOfLines4And5() {
+    std::vector<MissionCase> all;
+    for (int mission = 1; mission <= 15; ++mission) all.push_back({4, mission});
+    for (int mission = 1; mission <= 10; ++mission) all.push_back({5, mission});
+    return all;
+}
+
 // The station of the overrun that the loss came with: the referee loses a run on the sign it passes.
 std::string LostAt(const SimRun& run) {
     const std::vector<Json> lost = run.Events("lose");
@@ -60,12 +71,13 @@ std::string LostAt(const SimRun& run) {
 
 class EveryMission : public ::testing::TestWithParam<MissionCase> {};
 
-TEST_P(EveryMission, IsWonByTheBotWithTheBaseTrain) {
+TEST_P(EveryMission, IsWonByTheBotWithTheBaseTrainOrTheEngineItNeeds) {
     const Mission mission = MissionOf(GetParam());
     // A top-speed mission is driven with the cap at its target: reaching it exactly counts.
     const std::string bot =
         mission.max_speed_challenge ? R"({"max_kmh": )" + std::to_string(mission.max_speed) + "}" : "{}";
-    const SimRun run = SimRun::Of(ScenarioOf(GetParam(), bot));
+    const bool upgraded = mission.max_speed > kBaseTopKmh;
+    const SimRun run = SimRun::Of(ScenarioOf(GetParam(), bot, upgraded ? kEngineLevel4 : "{}"));
 
     EXPECT_EQ(run.summary()["outcome"], "win") << "top speed reached " << run.summary()["max_kmh"];
     ASSERT_EQ(run.Events("win").size(), 1u);
@@ -78,6 +90,7 @@ TEST_P(EveryMission, IsWonByTheBotWithTheBaseTrain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines1To3, EveryMission, ::testing::ValuesIn(EveryMissionOfLines1To3()), Name);
+INSTANTIATE_TEST_SUITE_P(Lines4And5, EveryMission, ::testing::ValuesIn(EveryMissionOfLines4And5()), Name);
 
 class CappedBelowTheTarget : public ::testing::TestWithParam<MissionCase> {};
 
@@ -97,7 +110,10 @@ TEST_P(CappedBelowTheTarget, LosesOnStoppingAtTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TopSpeedMissions, CappedBelowTheTarget,
-                         ::testing::Values(MissionCase{1, 2}, MissionCase{2, 5}, MissionCase{3, 1}), Name);
+                         // Line 4's 100 km/h is out of the base train's reach: the Engine has to be bought.
+                         ::testing::Values(MissionCase{1, 2}, MissionCase{2, 5}, MissionCase{3, 1},
+                                           MissionCase{4, 7}, MissionCase{5, 2}),
+                         Name);
 
 struct PassingCase {
     MissionCase mission;

@@ -100,7 +100,8 @@ TEST(ScenarioRunner, NotchKeysDriveAsTheLeversTheyStep) {
 }
 
 TEST(ScenarioRunner, RefusesContentTheGameDoesNotHave) {
-    for (const char* scenario : {R"({"line": 4, "mission": 0})", R"({"line": 4, "mission": 1})"})
+    for (const char* scenario :
+         {R"({"line": 6, "mission": 0})", R"({"line": 6, "mission": 1})", R"({"line": 5, "mission": 11})"})
         EXPECT_THROW(SimRun::Of(scenario), ScenarioError) << scenario;
 }
 

@@ -12,9 +12,9 @@
 #include "content/scenes/DrivingTuning.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/GamePanels.h"
-#include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/LineAssets.h"
+#include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
 #include "content/scenes/TunnelZones.h"
@@ -46,6 +46,14 @@ namespace {
 constexpr platform::Vector3 kSunAngles{42.0f, -35.0f, 0.0f};
 // The limit sign hangs in the driver's view: ahead, up and to the right of the driving mount.
 constexpr platform::Vector3 kSpeedLimitSign{1.6f, 0.5f, 7.0f};
+
+// The style of the line the run is on; a line number the stored lines lack fails later, at loading.
+const SegmentStyle& LineStyle() {
+    const auto& lines = LineAssets::Stored()->Lines;
+    const int line = StaticData::CurrentLine;
+    if (line < 1 || line > static_cast<int>(lines.size())) return SegmentLibrary::Style("");
+    return SegmentLibrary::Style(lines[static_cast<size_t>(line - 1)].Name);
+}
 
 MainController& Controller() {
     GameObject* object = GameObject::Create(GameSceneNames::kController);
@@ -120,7 +128,7 @@ void GameScene::Build(platform::World& world) {
     const CameraRig::Built rig = CameraRig::Build(controller, head);
     Sky(*rig.rain);
     Hazards(*events, *rig.driving_mount);
-    RunSounds::Build(controller);
+    RunSounds::Build(controller, LineStyle());
 
     // Covered ways of the open-air line; the rules show them on that line only.
     events->Tunnels = GameObject::Create("Tunnels");

@@ -1,6 +1,7 @@
 #include "content/scenes/RunSounds.h"
 
 #include "ambience/SoundController.h"
+#include "content/segments/SegmentStyle.h"
 #include "content/sounds/SoundLibrary.h"
 #include "driving/MainController.h"
 #include "platform/audio/AudioSource.h"
@@ -25,7 +26,7 @@ AudioSource* Source(const char* name, platform::Transform* parent, Sound sound) 
 
 }  // namespace
 
-void RunSounds::Build(MainController& controller) {
+void RunSounds::Build(MainController& controller, const SegmentStyle& style) {
     platform::GameObject* root = platform::GameObject::Create("Sounds");
     platform::Transform* parent = root->transform();
     auto* sounds = root->AddComponent<SoundController>();
@@ -34,10 +35,10 @@ void RunSounds::Build(MainController& controller) {
     // No operation plays it yet; the chime is what it would sound.
     sounds->doors_open_announce = Source("DoorsOpenAnnounce", parent, Sound::ClosingChime);
     sounds->doors_close_announce = Source("DoorsCloseAnnounce", parent, Sound::ClosingChime);
-    sounds->tunnel = Source("Tunnel", parent, Sound::TunnelRumble);
+    sounds->tunnel = Source("Tunnel", parent, style.tunnel_sound);
     sounds->tunnel->volume = kTunnelVolume;
-    sounds->random_station = {Source("AnnouncementA", parent, Sound::AnnouncementA),
-                              Source("AnnouncementB", parent, Sound::AnnouncementB)};
+    sounds->random_station = {Source("AnnouncementA", parent, style.jingles[0]),
+                              Source("AnnouncementB", parent, style.jingles[1])};
     controller.snd_controller = sounds;
 
     controller.train_snd = Source("Motor", parent, Sound::MotorHum);

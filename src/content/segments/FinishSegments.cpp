@@ -48,7 +48,7 @@ void Pillars(ModelDraft& draft, const Vector3& middle, float half_width) {
         const float height =
             ShellBuilder::CeilingHeight(style.setting, half_width, foot.x) - ShellBuilder::kFloor;
         const Vector3 at = foot + Vector3(0.0f, ShellBuilder::kFloor + height * 0.5f, 0.0f);
-        if (style.setting == Setting::Vaulted) {
+        if (style.setting == Setting::Vaulted || style.setting == Setting::DeepTube) {
             draft.surface.SetTransform(
                 Pose{at, platform::Math::AngleAxis(90.0f, platform::vec3::right)}.Matrix());
             draft.surface.Cylinder(0.45f, height, 10, style.column);

@@ -60,6 +60,26 @@ const std::vector<SetTable>& Tables() {
          {{"station_side", Kind::Side, 215.0f, 150.0f, 215.0f},
           {"station_island", Kind::Island, 200.0f, 160.0f, 220.0f}},
          {"finish_loop", 24.0f}},
+        {"4",
+         &SegmentStyle::DeepTube,
+         {{"tunnel_left", 280.0f, -22.0f, 0.0f, false},
+          {"tunnel_right", 300.0f, 20.0f, 0.0f, false},
+          {"tunnel_climb", 290.0f, 0.0f, 4.5f, true},
+          {"tunnel_straight", 270.0f, 0.0f, 0.0f, true},
+          {"tunnel_descent", 310.0f, 0.0f, -4.5f, true}},
+         {{"station_side", Kind::Side, 205.0f, 135.0f, 215.0f},
+          {"station_island", Kind::Island, 225.0f, 145.0f, 205.0f}},
+         {"finish_loop", 25.0f}},
+        {"5",
+         &SegmentStyle::WhiteVault,
+         {{"tunnel_left", 285.0f, -18.0f, 0.0f, false},
+          {"tunnel_right", 275.0f, 26.0f, 0.0f, false},
+          {"tunnel_climb", 305.0f, 0.0f, 3.0f, true},
+          {"tunnel_straight", 265.0f, 0.0f, 0.0f, true},
+          {"tunnel_descent", 295.0f, 0.0f, -3.0f, true}},
+         {{"station_side", Kind::Side, 210.0f, 140.0f, 205.0f},
+          {"station_island", Kind::Island, 215.0f, 150.0f, 215.0f}},
+         {"finish_loop", 24.0f}},
     };
     return tables;
 }
@@ -119,6 +139,12 @@ std::vector<std::string> SegmentLibrary::SetNames() {
     return names;
 }
 
+const SegmentStyle& SegmentLibrary::Style(const std::string& name) {
+    for (const SetTable& table : Tables())
+        if (name == table.name) return table.style();
+    return Tables().front().style();
+}
+
 void SegmentLibrary::Install(SubwayGenerator& generator) {
     const SegmentSet& american = Set("1");
     generator.americanTunnels = american.tunnels;
@@ -132,4 +158,12 @@ void SegmentLibrary::Install(SubwayGenerator& generator) {
     generator.japanTunnels = japan.tunnels;
     generator.japanStations = japan.stations;
     generator.japanFinish = japan.finish;
+    const SegmentSet& london = Set("4");
+    generator.londonTunnels = london.tunnels;
+    generator.londonStations = london.stations;
+    generator.londonFinish = london.finish;
+    const SegmentSet& paris = Set("5");
+    generator.parisTunnels = paris.tunnels;
+    generator.parisStations = paris.stations;
+    generator.parisFinish = paris.finish;
 }

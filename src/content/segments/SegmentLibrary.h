@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/segments/SegmentStyle.h"
 #include "network/SegmentTemplate.h"
 #include "network/SubwayDataParser.h"
 
@@ -15,7 +16,8 @@ struct SegmentSet {
     std::vector<SegmentTemplateRef> tunnels, stations, finish;
 };
 
-// The segment templates of lines "1" (open air), "2" (deep, vaulted) and "3" (deep, modern). Template
+// The segment templates of lines "1" (open air), "2" (deep, vaulted), "3" (deep, modern), "4" (small
+// deep-level tubes) and "5" (white-tiled elliptical vaults). Template
 // names are stable and safe as file names: each one's way-points live in
 // assets/rails/<set>/<template>.json. A template's meshes are made the first time it is cloned and
 // shared by every later clone.
@@ -35,7 +37,9 @@ public:
     // A fresh set of its own templates, records and meshes.
     static SegmentSet Build(const std::string& name, const Options& options);
     static std::vector<std::string> SetNames();
-    // Gives the generator all three sets, line "1" as its american*, "2" as england* and "3" as
-    // japan* templates.
+    // How the set of that name looks and sounds; the first set's style for a name that is not a set.
+    static const SegmentStyle& Style(const std::string& name);
+    // Gives the generator every set: line "1" as its american*, "2" as england*, "3" as japan*, "4"
+    // as london* and "5" as paris* templates.
     static void Install(SubwayGenerator& generator);
 };

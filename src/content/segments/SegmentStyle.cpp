@@ -36,6 +36,7 @@ SegmentStyle MakeOpenAir() {
     s.bench = Color::Bytes(128, 82, 46);
     s.board = Color::Bytes(28, 66, 140);
     s.text = Color::white();
+    s.sign_ring = s.board;
     s.light = Color(1.0f, 0.88f, 0.7f);
     MakeMaterials(s, "open air", Color(1.0f, 0.86f, 0.58f));
     return s;
@@ -63,6 +64,7 @@ SegmentStyle MakeVaulted() {
     s.bench = Color::Bytes(110, 64, 34);
     s.board = Color::Bytes(176, 28, 30);
     s.text = Color::white();
+    s.sign_ring = s.board;
     s.light = Color(1.0f, 0.8f, 0.55f);
     MakeMaterials(s, "vaulted", Color(1.0f, 0.78f, 0.46f));
     return s;
@@ -90,12 +92,89 @@ SegmentStyle MakeModern() {
     s.bench = Color::Bytes(70, 80, 92);
     s.board = Color::Bytes(24, 30, 40);
     s.text = Color::Bytes(228, 240, 255);
+    s.sign_ring = s.board;
     s.light = Color(0.82f, 0.9f, 1.0f);
     MakeMaterials(s, "modern", Color(0.84f, 0.92f, 1.0f));
     return s;
 }
 
+SegmentStyle MakeDeepTube() {
+    SegmentStyle s;
+    s.setting = SegmentStyle::Setting::DeepTube;
+    s.bed = Color::Bytes(58, 54, 50);
+    s.sleeper = Color::Bytes(70, 56, 44);
+    s.rail = Color::Bytes(128, 120, 112);
+    s.ground = Color::Bytes(54, 50, 46);
+    // Soot-blackened iron lining.
+    s.wall = Color::Bytes(64, 62, 60);
+    s.rib = Color::Bytes(44, 42, 40);
+    s.cable = Color::Bytes(24, 22, 20);
+    s.fitting = Color::Bytes(90, 86, 80);
+    s.platform = Color::Bytes(96, 92, 88);
+    s.coping = Color::Bytes(186, 180, 168);
+    s.safety_line = Color::Bytes(236, 200, 30);
+    // Cream tiles banded in the line's green.
+    s.tile_a = Color::Bytes(232, 226, 204);
+    s.tile_b = Color::Bytes(214, 206, 180);
+    s.frieze = Color::Bytes(26, 104, 62);
+    s.column = Color::Bytes(40, 56, 120);
+    s.ceiling = Color::Bytes(176, 170, 156);
+    s.bench = Color::Bytes(96, 58, 34);
+    // The bar across the roundel, and the ring.
+    s.board = Color::Bytes(18, 36, 126);
+    s.sign_ring = Color::Bytes(204, 22, 30);
+    s.text = Color::white();
+    s.light = Color(0.95f, 0.96f, 1.0f);
+    s.tunnel_sound = SoundLibrary::Sound::TunnelRumbleTube;
+    s.jingles = {SoundLibrary::Sound::JingleTubeA, SoundLibrary::Sound::JingleTubeB};
+    MakeMaterials(s, "deep tube", Color(0.96f, 0.97f, 1.0f));
+    return s;
+}
+
+SegmentStyle MakeWhiteVault() {
+    SegmentStyle s;
+    s.setting = SegmentStyle::Setting::WhiteVault;
+    s.bed = Color::Bytes(86, 80, 74);
+    s.sleeper = Color::Bytes(110, 96, 80);
+    s.rail = Color::Bytes(134, 128, 122);
+    s.ground = Color::Bytes(74, 70, 66);
+    // Sooty masonry between stations.
+    s.wall = Color::Bytes(104, 96, 86);
+    s.rib = Color::Bytes(84, 78, 70);
+    s.cable = Color::Bytes(30, 28, 26);
+    s.fitting = Color::Bytes(70, 74, 70);
+    s.platform = Color::Bytes(128, 118, 106);
+    s.coping = Color::Bytes(220, 214, 200);
+    s.safety_line = Color::Bytes(250, 250, 246);
+    // Bevelled white tiles, a hair apart in tone so rows read.
+    s.tile_a = Color::Bytes(246, 246, 240);
+    s.tile_b = Color::Bytes(226, 228, 222);
+    // The light troughs' sheet metal.
+    s.frieze = Color::Bytes(74, 84, 76);
+    s.column = Color::Bytes(60, 70, 62);
+    s.ceiling = Color::Bytes(236, 236, 230);
+    s.bench = Color::Bytes(214, 48, 36);
+    s.board = Color::Bytes(16, 36, 92);
+    s.sign_ring = Color::Bytes(238, 236, 226);
+    s.text = Color::white();
+    s.light = Color(1.0f, 0.92f, 0.78f);
+    s.tunnel_sound = SoundLibrary::Sound::TunnelRumbleVault;
+    s.jingles = {SoundLibrary::Sound::JingleVaultA, SoundLibrary::Sound::JingleVaultB};
+    MakeMaterials(s, "white vault", Color(1.0f, 0.93f, 0.8f));
+    return s;
+}
+
 }  // namespace
+
+const SegmentStyle& SegmentStyle::DeepTube() {
+    static const SegmentStyle style = MakeDeepTube();
+    return style;
+}
+
+const SegmentStyle& SegmentStyle::WhiteVault() {
+    static const SegmentStyle style = MakeWhiteVault();
+    return style;
+}
 
 const SegmentStyle& SegmentStyle::OpenAir() {
     static const SegmentStyle style = MakeOpenAir();

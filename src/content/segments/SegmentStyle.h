@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
+#include "content/sounds/SoundLibrary.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 
@@ -15,6 +17,12 @@ struct SegmentStyle {
         Vaulted,
         // Deep box tunnels; stations with flat ceilings, light strips and cool panels.
         Modern,
+        // Small round deep-level tubes lined with iron rings; stations in a wider tube whose tiled
+        // walls curve up from the platform, with round name signs.
+        DeepTube,
+        // Wide elliptical vaults: masonry between stations, white tiles over the whole station vault,
+        // enamel name plates and seats along the wall.
+        WhiteVault,
     };
 
     Setting setting = Setting::OpenAir;
@@ -29,6 +37,13 @@ struct SegmentStyle {
         text;
     // Colour of the point lights; lamps glow in the `glow` material's colour.
     platform::Color light;
+    // The sign ring of a round name sign and the edge of an enamel plate.
+    platform::Color sign_ring;
+
+    // What the cab hears between stations, and the two jingles that take turns at the platforms.
+    SoundLibrary::Sound tunnel_sound = SoundLibrary::Sound::TunnelRumble;
+    std::array<SoundLibrary::Sound, 2> jingles{SoundLibrary::Sound::AnnouncementA,
+                                               SoundLibrary::Sound::AnnouncementB};
 
     // Lit, white: every colour comes from the meshes' vertex colours, so one material draws a whole
     // segment.
@@ -44,4 +59,8 @@ struct SegmentStyle {
     static const SegmentStyle& Vaulted();
     // Set "3".
     static const SegmentStyle& Modern();
+    // Set "4".
+    static const SegmentStyle& DeepTube();
+    // Set "5".
+    static const SegmentStyle& WhiteVault();
 };

@@ -13,14 +13,48 @@ using Setting = SegmentStyle::Setting;
 
 namespace {
 
-constexpr float kTubeRadius = 5.0f;
-// Height of the round tube's axis.
-constexpr float kTubeAxis = 1.6f;
+// A round or elliptical bore: half widths across and up from its axis, and the axis' height.
+struct Bore {
+    float across, up, axis;
+};
+
+Bore BoreOf(Setting setting) {
+    switch (setting) {
+        // Cast-iron rings just clear of the train.
+        case Setting::DeepTube:
+            return {4.4f, 4.4f, 1.3f};
+        // Wide and low: masonry over both tracks.
+        case Setting::WhiteVault:
+            return {5.4f, 4.6f, 1.2f};
+        default:
+            return {5.0f, 5.0f, 1.6f};
+    }
+}
+
+bool Rounded(Setting setting) {
+    return setting == Setting::Vaulted || setting == Setting::DeepTube || setting == Setting::WhiteVault;
+}
+
 constexpr float kBoxHalfWidth = 5.0f;
 constexpr float kBoxHeight = 5.4f;
-// A vaulted hall's walls rise this high before the vault springs from them.
-constexpr float kSpring = 3.8f;
-constexpr float kMaxVaultRise = 4.6f;
+// Where a hall's vault springs from its walls, and the most it rises from there.
+struct Arch {
+    float spring, max_rise, rise_per_width;
+};
+
+Arch ArchOf(Setting setting) {
+    switch (setting) {
+        // Nearly a half circle over a station: the walls curve in from just above the floor.
+        case Setting::DeepTube:
+            return {0.5f, 8.45f, 1.0f};
+        // An ellipse springing at platform height, flattened over wider halls.
+        case Setting::WhiteVault:
+            return {1.05f, 6.0f, 0.72f};
+        default:
+            return {3.8f, 4.6f, 0.55f};
+    }
+}
+
 constexpr float kFlatHallHeight = 6.2f;
 constexpr float kLampSpacing = 25.0f;
 constexpr float kLightSpacing = 100.0f;
@@ -36,35 +70,39 @@ std::array<Vector2, 4> Square(const Vector2& centre, float half) {
 }
 
 float WallX(Setting setting, float y) {
-    if (setting == Setting::Modern) return kBoxHalfWidth;
-    const float dy = y - kTubeAxis;
-    return std::sqrt(kTubeRadius * kTubeRadius - dy * dy);
+    if (!Rounded(setting)) return kBoxHalfWidth;
+    const Bore bore = BoreOf(setting);
+    const float v = (y - bore.axis) / bore.up;
+    return bore.across * std::sqrt(std::max(0.0f, 1.0f - v * v));
 }
 
 Vector2 OutlineCentre(Setting setting) {
-    return {0.0f, setting == Setting::Modern ? 2.5f : kTubeAxis};
+    return {0.0f, Rounded(setting) ? BoreOf(setting).axis : 2.5f};
 }
 
 // Flattened for wide halls, so a turning chamber is not a cathedral.
-float VaultRise(float half_width) {
-    return std::min(0.55f * half_width, kMaxVaultRise);
+float VaultRise(Setting setting, float half_width) {
+    const Arch arch = ArchOf(setting);
+    return std::min(arch.rise_per_width * half_width, arch.max_rise);
 }
 
 // A hall's inside in three pieces coloured apart: left wall, ceiling or vault, right wall.
 std::array<std::vector<Vector2>, 3> HallPieces(Setting setting, float w) {
     const float f = ShellBuilder::kFloor;
-    if (setting == Setting::Modern) {
+    if (!Rounded(setting)) {
         const float h = kFlatHallHeight;
         return {{{{-w, f}, {-w, h}}, {{-w, h}, {w, h}}, {{w, h}, {w, f}}}};
     }
-    const float rise = VaultRise(w);
+    const float spring = ArchOf(setting).spring;
+    const float rise = VaultRise(setting, w);
     std::vector<Vector2> vault;
-    constexpr int kSteps = 16;
-    for (int i = 0; i <= kSteps; ++i) {
-        const float phi = platform::Math::PI * (1.0f - static_cast<float>(i) / kSteps);
-        vault.push_back({w * std::cos(phi), kSpring + rise * std::sin(phi)});
+    // A vault that curves from low down shows its facets more than one over high walls.
+    const int steps = spring < 2.0f ? 32 : 16;
+    for (int i = 0; i <= steps; ++i) {
+        const float phi = platform::Math::PI * (1.0f - static_cast<float>(i) / steps);
+        vault.push_back({w * std::cos(phi), spring + rise * std::sin(phi)});
     }
-    return {{{{-w, f}, {-w, kSpring}}, vault, {{w, kSpring}, {w, f}}}};
+    return {{{{-w, f}, {-w, spring}}, vault, {{w, spring}, {w, f}}}};
 }
 
 // Nearest point where a ray from `origin` meets the closed outline.
@@ -104,7 +142,32 @@ void WallLamps(ModelDraft& draft, const TrackPath& centre, float inset) {
     }
 }
 
-void Bore(ModelDraft& draft, const TrackPath& centre) {
+// Bands round the bore drawn a little inside it: the flanges of iron rings, close together in a deep
+// tube, or the odd masonry arch of a vault.
+void Rings(ModelDraft& draft, const TrackPath& centre, const std::vector<Vector2>& outline) {
+    const SegmentStyle& style = draft.style;
+    struct Spacing {
+        float inset, width, every;
+    };
+    const Spacing spacing = style.setting == Setting::DeepTube     ? Spacing{0.14f, 0.22f, 1.6f}
+                            : style.setting == Setting::WhiteVault ? Spacing{0.18f, 1.2f, 24.0f}
+                                                                   : Spacing{0.2f, 0.5f, 5.0f};
+    const Bore bore = BoreOf(style.setting);
+    const Vector2 axis = OutlineCentre(style.setting);
+    std::vector<Vector2> ring = outline;
+    for (Vector2& p : ring)
+        if (p.y > ShellBuilder::kFloor + 0.01f) {
+            const Vector2 d = p - axis;
+            p = axis + Vector2(d.x * (bore.across - spacing.inset) / bore.across,
+                               d.y * (bore.up - spacing.inset) / bore.up);
+        }
+    for (float d = spacing.every * 0.5f; d + spacing.width < centre.Length(); d += spacing.every) {
+        const auto band = centre.Slice(d, d + spacing.width).Frames();
+        draft.surface.Extrude(ring, false, band, style.rib);
+    }
+}
+
+void Lining(ModelDraft& draft, const TrackPath& centre) {
     const SegmentStyle& style = draft.style;
     const auto frames = centre.Frames();
     const std::vector<Vector2> outline = ShellBuilder::TunnelOutline(style.setting);
@@ -113,17 +176,8 @@ void Bore(ModelDraft& draft, const TrackPath& centre) {
     const std::array<Vector2, 2> floor{
         {{floor_half, ShellBuilder::kFloor}, {-floor_half, ShellBuilder::kFloor}}};
     draft.surface.Extrude(floor, false, frames, style.ground);
-    if (style.setting == Setting::Vaulted) {
-        // Cast-iron rings: the tube's outline drawn a little inside it, half a metre wide.
-        std::vector<Vector2> ring = outline;
-        const Vector2 axis = OutlineCentre(style.setting);
-        for (Vector2& p : ring)
-            if (p.y > ShellBuilder::kFloor + 0.01f)
-                p = axis + (p - axis) * ((kTubeRadius - 0.2f) / kTubeRadius);
-        for (float d = 2.5f; d + 0.5f < centre.Length(); d += 5.0f) {
-            const auto band = centre.Slice(d, d + 0.5f).Frames();
-            draft.surface.Extrude(ring, false, band, style.rib);
-        }
+    if (Rounded(style.setting)) {
+        Rings(draft, centre, outline);
         Cables(draft, frames, 0.12f);
         WallLamps(draft, centre, 0.16f);
     } else {
@@ -188,25 +242,21 @@ void OpenLine(ModelDraft& draft, const TrackPath& centre) {
 }  // namespace
 
 std::vector<Vector2> ShellBuilder::TunnelOutline(Setting setting) {
-    switch (setting) {
-        case Setting::OpenAir:
-            return {};
-        case Setting::Modern:
-            return {{-kBoxHalfWidth, kFloor},
-                    {-kBoxHalfWidth, kBoxHeight},
-                    {kBoxHalfWidth, kBoxHeight},
-                    {kBoxHalfWidth, kFloor}};
-        case Setting::Vaulted:
-            break;
-    }
+    if (setting == Setting::OpenAir) return {};
+    if (!Rounded(setting))
+        return {{-kBoxHalfWidth, kFloor},
+                {-kBoxHalfWidth, kBoxHeight},
+                {kBoxHalfWidth, kBoxHeight},
+                {kBoxHalfWidth, kFloor}};
     // Clockwise from the left foot, where the round wall meets the floor, to the right one.
-    const float foot = std::asin((kFloor - kTubeAxis) / kTubeRadius);
+    const Bore bore = BoreOf(setting);
+    const float foot = std::asin((kFloor - bore.axis) / bore.up);
     const float from = platform::Math::PI - foot;
     constexpr int kSteps = 24;
     std::vector<Vector2> outline;
     for (int i = 0; i <= kSteps; ++i) {
         const float phi = from + (foot - from) * static_cast<float>(i) / kSteps;
-        outline.push_back({kTubeRadius * std::cos(phi), kTubeAxis + kTubeRadius * std::sin(phi)});
+        outline.push_back({bore.across * std::cos(phi), bore.axis + bore.up * std::sin(phi)});
     }
     return outline;
 }
@@ -219,9 +269,17 @@ std::vector<Vector2> ShellBuilder::HallOutline(Setting setting, float half_width
 }
 
 float ShellBuilder::CeilingHeight(Setting setting, float half_width, float x) {
-    if (setting != Setting::Vaulted) return kFlatHallHeight;
+    if (!Rounded(setting)) return kFlatHallHeight;
     const float across = platform::Math::Clamp(x / half_width, -1.0f, 1.0f);
-    return kSpring + VaultRise(half_width) * std::sqrt(1.0f - across * across);
+    return ArchOf(setting).spring + VaultRise(setting, half_width) * std::sqrt(1.0f - across * across);
+}
+
+float ShellBuilder::WallAt(Setting setting, float half_width, float y) {
+    if (!Rounded(setting)) return half_width;
+    const float spring = ArchOf(setting).spring;
+    if (y <= spring) return half_width;
+    const float up = std::min(1.0f, (y - spring) / VaultRise(setting, half_width));
+    return half_width * std::sqrt(1.0f - up * up);
 }
 
 void ShellBuilder::Line(ModelDraft& draft, SegmentKit& kit, const TrackPath& centre) {
@@ -229,7 +287,7 @@ void ShellBuilder::Line(ModelDraft& draft, SegmentKit& kit, const TrackPath& cen
         OpenLine(draft, centre);
         Lights(draft, kit, centre, 5.5f, kLightSpacing, 30.0f);
     } else {
-        Bore(draft, centre);
+        Lining(draft, centre);
         Lights(draft, kit, centre, 3.6f, kLightSpacing, 35.0f);
     }
 }
@@ -250,16 +308,17 @@ void ShellBuilder::Hall(ModelDraft& draft, SegmentKit& kit, const TrackPath& cen
     if (style.setting == Setting::Vaulted) {
         // Arches across the vault every ten metres.
         std::vector<Vector2> arch = pieces[1];
+        const float spring = ArchOf(style.setting).spring;
         for (Vector2& p : arch)
-            p = Vector2(p.x * (half_width - 0.25f) / half_width, kSpring + (p.y - kSpring) * 0.94f);
+            p = Vector2(p.x * (half_width - 0.25f) / half_width, spring + (p.y - spring) * 0.94f);
         for (float d = 5.0f; d + 0.6f < centre.Length(); d += 10.0f)
             draft.surface.Extrude(arch, false, centre.Slice(d, d + 0.6f).Frames(), style.rib);
-    } else {
+    } else if (style.setting == Setting::Modern) {
         for (float d = 4.0f; d < centre.Length(); d += 8.0f)
             ModelDraft::Box(draft.surface, centre.At(d), {2.0f * half_width, 0.3f, 0.5f}, style.rib,
                             {0.0f, kFlatHallHeight - 0.15f, 0.0f});
     }
-    Lights(draft, kit, centre, style.setting == Setting::Vaulted ? 5.5f : 5.6f, 40.0f, 30.0f);
+    Lights(draft, kit, centre, style.setting == Setting::Modern ? 5.6f : 5.5f, 40.0f, 30.0f);
 }
 
 void ShellBuilder::Portal(ModelDraft& draft, const TrackPath::Pose& at, float half_width) {

@@ -24,6 +24,9 @@ public:
 
     // Height of a hall's ceiling or vault `x` from its middle.
     static float CeilingHeight(SegmentStyle::Setting setting, float half_width, float x);
+    // How far from a hall's middle its wall stands at height `y`: less than `half_width` where the
+    // vault has begun to curve in.
+    static float WallAt(SegmentStyle::Setting setting, float half_width, float y);
 
     // The line between stations along `centre`: tunnel or open ground with everything along it, and a
     // few point lights.

@@ -115,10 +115,36 @@ void Tiles(ModelDraft& draft, float x, float facing, float z0, float z1, float y
     draft.surface.SetTransform(platform::Matrix4x4(1.0f));
 }
 
-// A board on the surface x = `x`, facing along `facing` x, with the label that will carry the name.
+// A disc standing in the plane x = `x`, seen from along `facing` x.
+void Disc(ModelDraft& draft, float x, float facing, float y, float z, float radius, const Color& color) {
+    draft.surface.SetTransform(
+        Pose{{x + facing * 0.02f, y, z}, platform::Math::AngleAxis(90.0f, platform::vec3::up)}.Matrix());
+    draft.surface.Cylinder(radius, 0.04f, 32, color);
+    draft.surface.SetTransform(platform::Matrix4x4(1.0f));
+}
+
+// The name sign on the surface x = `x`, facing along `facing` x, with the label that will carry the
+// name: a plain board, a ring crossed by a bar, or an enamel plate in its rim.
 void NameBoard(ModelDraft& draft, SegmentKit::Platform& layout, float x, float facing, float y, float z) {
-    draft.surface.Box({0.06f, 0.8f, 3.8f}, draft.style.board, {x + facing * 0.03f, y, z});
-    layout.name_labels.push_back(Facing({x + facing * 0.07f, y, z}, kRight * -facing));
+    const SegmentStyle& style = draft.style;
+    float front = 0.07f;
+    switch (style.setting) {
+        case Setting::DeepTube:
+            Disc(draft, x, facing, y, z, 0.85f, style.sign_ring);
+            Disc(draft, x + facing * 0.02f, facing, y, z, 0.6f, style.tile_a);
+            draft.surface.Box({0.05f, 0.42f, 3.5f}, style.board, {x + facing * 0.085f, y, z});
+            front = 0.12f;
+            break;
+        case Setting::WhiteVault:
+            draft.surface.Box({0.05f, 0.92f, 3.9f}, style.sign_ring, {x + facing * 0.025f, y, z});
+            draft.surface.Box({0.05f, 0.76f, 3.74f}, style.board, {x + facing * 0.05f, y, z});
+            front = 0.085f;
+            break;
+        default:
+            draft.surface.Box({0.06f, 0.8f, 3.8f}, style.board, {x + facing * 0.03f, y, z});
+            break;
+    }
+    layout.name_labels.push_back(Facing({x + facing * front, y, z}, kRight * -facing));
 }
 
 void NameBoards(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& plan, float x, float facing,
@@ -127,9 +153,28 @@ void NameBoards(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& pla
         NameBoard(draft, layout, x, facing, y, z);
 }
 
+// Single shell seats side by side on one rail, facing the track along `facing` x.
+void SeatRow(ModelDraft& draft, float x, float facing, float z) {
+    const Color& shell = draft.style.bench;
+    draft.surface.Box({0.08f, 0.08f, 2.9f}, draft.style.fitting,
+                      {x - facing * 0.1f, kPlatformTop + 0.36f, z});
+    for (int i = 0; i < 5; ++i) {
+        const float at = z + (static_cast<float>(i) - 2.0f) * 0.58f;
+        draft.surface.Box({0.44f, 0.06f, 0.46f}, shell, {x, kPlatformTop + 0.44f, at});
+        draft.surface.Box({0.05f, 0.4f, 0.46f}, shell, {x - facing * 0.22f, kPlatformTop + 0.68f, at});
+    }
+    for (float end : {-1.3f, 1.3f})
+        draft.surface.Box({0.06f, 0.4f, 0.06f}, draft.style.fitting,
+                          {x - facing * 0.1f, kPlatformTop + 0.2f, z + end});
+}
+
 // Facing the track along `facing` x.
 void Bench(ModelDraft& draft, SegmentKit::Platform& layout, float x, float facing, float z) {
     Obstacle(layout, "Benches", x - facing * 0.03f, z, 0.56f, 1.8f);
+    if (draft.style.setting == Setting::WhiteVault) {
+        SeatRow(draft, x, facing, z);
+        return;
+    }
     const Color& wood = draft.style.bench;
     draft.surface.Box({0.5f, 0.08f, 1.8f}, wood, {x, kPlatformTop + 0.45f, z});
     draft.surface.Box({0.06f, 0.45f, 1.8f}, wood, {x - facing * 0.25f, kPlatformTop + 0.78f, z});
@@ -207,7 +252,8 @@ void UndergroundFittings(ModelDraft& draft, SegmentKit::Platform& layout, const 
         for (float side : {-1.0f, 1.0f}) {
             const Vector3 foot(side * column_x, kPlatformTop + column_height * 0.5f, z);
             const bool round = vaulted && plan.island;
-            Obstacle(layout, "Columns", foot.x, z, round ? 0.6f : (vaulted ? 0.4f : 0.5f), round || vaulted ? 0.6f : 0.5f);
+            Obstacle(layout, "Columns", foot.x, z, round ? 0.6f : (vaulted ? 0.4f : 0.5f),
+                     round || vaulted ? 0.6f : 0.5f);
             if (vaulted && plan.island) {
                 draft.surface.SetTransform(
                     Pose{foot, platform::Math::AngleAxis(90.0f, platform::vec3::right)}.Matrix());
@@ -234,6 +280,95 @@ void UndergroundFittings(ModelDraft& draft, SegmentKit::Platform& layout, const 
                                {side * lamp_x,
                                 ShellBuilder::CeilingHeight(style.setting, kHallHalfWidth, 0.0f) - 0.05f, z});
         }
+}
+
+// Tiles on a hall wall that curves in with height, `side` +1 for the right wall, from `y0` up to `y1`:
+// rows follow the curve, each course of tiles turned to face the middle of the hall.
+void CurvedTiles(ModelDraft& draft, float side, float z0, float z1, float y0, float y1, float width,
+                 float height) {
+    const Setting setting = draft.style.setting;
+    const float half = kHallHalfWidth - 0.02f;
+    const int columns = static_cast<int>((z1 - z0) / width);
+    int row = 0;
+    for (float y = y0; y + 0.05f < y1; ++row) {
+        // Step up the wall by one tile's height along the curve.
+        const float x0 = ShellBuilder::WallAt(setting, half, y);
+        float top = y + height;
+        for (int i = 0; i < 4; ++i) {
+            const float dx = x0 - ShellBuilder::WallAt(setting, half, top);
+            top = y + height * height / std::sqrt(height * height + dx * dx);
+        }
+        top = std::min(top, y1);
+        const float x1 = ShellBuilder::WallAt(setting, half, top);
+        const Vector3 up = Vector3(side * (x1 - x0), top - y, 0.0f);
+        const float course = platform::Math::Magnitude(up);
+        const Vector3 mid(side * 0.5f * (x0 + x1), 0.5f * (y + top), 0.0f);
+        const platform::Quaternion turn =
+            platform::Math::LookRotation(glm::cross(up, platform::vec3::forward) * side, up);
+        for (int c = 0; c < columns; ++c) {
+            // Courses laid in a running bond.
+            const float shift = row % 2 == 0 ? 0.0f : 0.5f * width;
+            const float z = z0 + (static_cast<float>(c) + 0.5f) * width + shift;
+            if (z + 0.5f * width > z1) continue;
+            const float mix = ((c + row) % 3 == 0 ? 1.0f : 0.0f) * 0.7f + 0.3f * ModelDraft::Scatter(c, row);
+            draft.surface.SetTransform(Pose{mid + Vector3(0.0f, 0.0f, z), turn}.Matrix());
+            draft.surface.Quad({width * 0.95f, course * 0.9f},
+                               Color::Lerp(draft.style.tile_a, draft.style.tile_b, mix));
+        }
+        y = top;
+    }
+    draft.surface.SetTransform(platform::Matrix4x4(1.0f));
+}
+
+// A band along a curving hall wall at height `y`, `tall` high.
+void WallBand(ModelDraft& draft, float side, float z0, float z1, float y, float tall, const Color& color) {
+    const float x = ShellBuilder::WallAt(draft.style.setting, kHallHalfWidth, y) - 0.05f;
+    draft.surface.Box({0.06f, tall, z1 - z0}, color, {side * x, y, 0.5f * (z0 + z1)});
+}
+
+// A deep tube's platform tunnel: tiles up the curve of the walls in the line's colours, round name
+// signs, and lamp strips along the vault over the platform edges.
+void TubeFittings(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& plan) {
+    const SegmentStyle& style = draft.style;
+    const float z0 = plan.platform_start - 6.0f, z1 = plan.platform_end + 6.0f;
+    const float tiles_from = plan.island ? 0.4f : kPlatformTop;
+    constexpr float kSignHeight = 2.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        CurvedTiles(draft, side, z0, z1, tiles_from, 4.8f, 0.75f, 0.375f);
+        for (float y : {1.7f, 3.6f, 4.8f}) WallBand(draft, side, z0, z1, y, 0.16f, style.frieze);
+        const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kSignHeight + 0.85f) - 0.08f;
+        NameBoards(draft, layout, plan, side * x, -side, kSignHeight);
+    }
+    const float lamp_x = plan.island ? 2.4f : 4.6f;
+    const float lamp_y = ShellBuilder::CeilingHeight(style.setting, kHallHalfWidth, lamp_x) - 0.6f;
+    for (float side : {-1.0f, 1.0f})
+        for (float z = plan.platform_start + 3.0f; z + 3.0f < plan.platform_end; z += 7.0f) {
+            draft.glow.Box({0.22f, 0.08f, 5.6f}, Color::white(), {side * lamp_x, lamp_y, z + 2.8f});
+            draft.surface.Box({0.04f, 0.6f, 0.04f}, style.fitting, {side * lamp_x, lamp_y + 0.34f, z + 2.8f});
+        }
+}
+
+// A white-tiled elliptical vault: tiles from the platform to the crown, enamel plates along the walls
+// and a light trough down each side.
+void VaultFittings(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& plan) {
+    const SegmentStyle& style = draft.style;
+    const float z0 = plan.platform_start - 6.0f, z1 = plan.platform_end + 6.0f;
+    const float tiles_from = plan.island ? 0.4f : kPlatformTop;
+    constexpr float kPlateHeight = 2.2f;
+    constexpr float kTrough = 3.9f;
+    const float crown = ShellBuilder::CeilingHeight(style.setting, kHallHalfWidth, 0.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        CurvedTiles(draft, side, z0, z1, tiles_from, 3.6f, 0.6f, 0.3f);
+        // Out of reach the tiles are seen from afar: larger ones keep the vault cheap to draw.
+        CurvedTiles(draft, side, z0, z1, 3.6f, crown - 0.6f, 1.0f, 0.5f);
+        const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kPlateHeight + 0.46f) - 0.04f;
+        NameBoards(draft, layout, plan, side * x, -side, kPlateHeight);
+        const float trough_x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kTrough) - 0.35f;
+        draft.surface.Box({0.5f, 0.18f, plan.shape.platform}, style.frieze,
+                          {side * trough_x, kTrough, plan.Middle()});
+        draft.glow.Box({0.3f, 0.06f, plan.shape.platform - 2.0f}, Color::white(),
+                       {side * (trough_x - 0.1f), kTrough - 0.1f, plan.Middle()});
+    }
 }
 
 // Brick walls at the back of side platforms, or a wall down an island's middle, with lamp posts.
@@ -341,7 +476,8 @@ SegmentKit MakeStationKit(const StationShape& shape, const SegmentStyle& style) 
     SegmentKit::Platform layout;
     layout.platform_at_right = !plan.island;
     layout.label_color = style.text;
-    layout.label_size = 0.45f;
+    // The name rides on the roundel's bar, which is narrower than a board.
+    layout.label_size = style.setting == Setting::DeepTube ? 0.3f : 0.45f;
     StopSign(layout, style);
     Markers(layout, plan);
 
@@ -352,10 +488,20 @@ SegmentKit MakeStationKit(const StationShape& shape, const SegmentStyle& style) 
     ShellBuilder::Portal(draft, centre.At(plan.hall_start), kHallHalfWidth);
     ShellBuilder::Portal(draft, centre.At(plan.hall_end).TurnedRound(), kHallHalfWidth);
     Platforms(draft, layout, plan);
-    if (style.setting == Setting::OpenAir)
-        OpenAirFittings(draft, kit, layout, plan, centre);
-    else
-        UndergroundFittings(draft, layout, plan);
+    switch (style.setting) {
+        case Setting::OpenAir:
+            OpenAirFittings(draft, kit, layout, plan, centre);
+            break;
+        case Setting::DeepTube:
+            TubeFittings(draft, layout, plan);
+            break;
+        case Setting::WhiteVault:
+            VaultFittings(draft, layout, plan);
+            break;
+        default:
+            UndergroundFittings(draft, layout, plan);
+            break;
+    }
     TrackBuilder::Visual(draft.surface, kit.direct.path, style);
     TrackBuilder::Visual(draft.surface, kit.revers.path, style);
     draft.MoveInto(kit);

@@ -141,6 +141,34 @@ Waveform AnnouncementBClip() {
     return Melody(3.2, notes, kVibraphone, 0.5);
 }
 
+// A glockenspiel: bright, with an inharmonic overtone that rings almost as long as the note.
+constexpr Partial kGlockenspiel[] = {{1.0, 1.0f, 0.7}, {2.76, 0.35f, 0.5}, {5.4, 0.12f, 0.2}};
+
+Waveform JingleTubeAClip() {
+    // A, C sharp, E: a major triad going up, the last one held.
+    constexpr Note notes[] = {{0.0, 880.0, 0.85f}, {0.28, 1108.73, 0.9f}, {0.56, 1318.51, 1.0f}};
+    return Melody(2.2, notes, kChimeBell, 0.4);
+}
+
+Waveform JingleTubeBClip() {
+    // B flat, G, E flat: a triad a semitone off the other, coming down, so the two are told apart.
+    constexpr Note notes[] = {{0.0, 932.33, 0.9f}, {0.28, 783.99, 0.85f}, {0.56, 622.25, 1.0f}};
+    return Melody(2.2, notes, kChimeBell, 0.4);
+}
+
+Waveform JingleVaultAClip() {
+    // C, G, A flat, E flat: a call that climbs and falls back unresolved.
+    constexpr Note notes[] = {
+        {0.0, 523.25, 0.9f}, {0.22, 783.99, 0.95f}, {0.44, 830.61, 1.0f}, {0.8, 622.25, 1.0f}};
+    return Melody(2.4, notes, kGlockenspiel, 0.5);
+}
+
+Waveform JingleVaultBClip() {
+    // F, D, B flat: none of the call's notes, so the answer is heard as another phrase.
+    constexpr Note notes[] = {{0.0, 698.46, 0.9f}, {0.3, 587.33, 0.9f}, {0.6, 466.16, 1.0f}};
+    return Melody(2.8, notes, kVibraphone, 0.5);
+}
+
 Waveform CoinClip() {
     // B5 then a ringing E6, a fourth up.
     constexpr Note notes[] = {{0.0, 987.77, 0.7f}, {0.075, 1318.51, 1.0f}};
@@ -176,8 +204,8 @@ struct Footfall {
 
 Waveform FootfallClip(const Footfall& f) {
     Waveform w(0.22, kRate);
-    const std::vector<float> scuff =
-        FilteredNoise(f.seed, w.size(), {Biquad::BandPass(f.scuff_hz, 1.2, kRate), Biquad::LowPass(6000.0, 0.7, kRate)});
+    const std::vector<float> scuff = FilteredNoise(
+        f.seed, w.size(), {Biquad::BandPass(f.scuff_hz, 1.2, kRate), Biquad::LowPass(6000.0, 0.7, kRate)});
     for (size_t i = 0; i < w.size(); ++i) {
         const double t = w.TimeAt(i);
         const double knock = std::sin(kTwoPi * f.knock_hz * t) * std::exp(-t / f.knock_decay);
@@ -323,6 +351,40 @@ Waveform TunnelRumbleClip() {
     return FinishLoop(std::move(w));
 }
 
+Waveform TunnelRumbleTubeClip() {
+    constexpr double kLength = 2.0;
+    // The lining is close: less of the deep roar, more of the iron ringing round the train.
+    Waveform w =
+        LoopNoise(0x7E21u, kLength, {Biquad::LowPass(140.0, 0.7, kRate), Biquad::LowPass(140.0, 0.7, kRate)});
+    const Waveform ring = LoopNoise(
+        0x7E22u, kLength, {Biquad::BandPass(420.0, 4.0, kRate), Biquad::LowPass(1200.0, 0.7, kRate)});
+    const Waveform hiss = LoopNoise(
+        0x7E23u, kLength, {Biquad::BandPass(1600.0, 1.0, kRate), Biquad::LowPass(3200.0, 0.7, kRate)});
+    for (size_t i = 0; i < w.size(); ++i) {
+        const double phase = kTwoPi * w.TimeAt(i) / kLength;
+        // The wheels knock over the rail joints four times round the loop.
+        const double joints = 0.75 + 0.25 * std::pow(std::sin(4.0 * phase), 8.0);
+        w[i] = static_cast<float>(joints * w[i] + 0.35 * ring[i] + 0.08 * hiss[i]);
+    }
+    return FinishLoop(std::move(w));
+}
+
+Waveform TunnelRumbleVaultClip() {
+    constexpr double kLength = 2.0;
+    Waveform w =
+        LoopNoise(0x7E31u, kLength, {Biquad::LowPass(70.0, 0.7, kRate), Biquad::LowPass(70.0, 0.7, kRate)});
+    const Waveform drone = LoopNoise(0x7E32u, kLength, {Biquad::BandPass(36.0, 4.0, kRate)});
+    const Waveform echo = LoopNoise(
+        0x7E33u, kLength, {Biquad::BandPass(180.0, 2.0, kRate), Biquad::LowPass(500.0, 0.7, kRate)});
+    for (size_t i = 0; i < w.size(); ++i) {
+        const double phase = kTwoPi * w.TimeAt(i) / kLength;
+        // A slow swell as the vault's echo comes and goes.
+        const double swell = 0.8 + 0.2 * std::sin(phase + 0.4);
+        w[i] = static_cast<float>(swell * w[i] + 0.65 * drone[i] + 0.22 * swell * echo[i]);
+    }
+    return FinishLoop(std::move(w));
+}
+
 Waveform MotorHumClip() {
     constexpr double kLength = 1.0;
     constexpr int kHarmonics = 14;
@@ -400,6 +462,12 @@ constexpr Recipe kRecipes[] = {
     {StepPlatformB, "step_platform_b", false, StepPlatformBClip},
     {StepCarA, "step_car_a", false, StepCarAClip},
     {StepCarB, "step_car_b", false, StepCarBClip},
+    {TunnelRumbleTube, "tunnel_rumble_tube", true, TunnelRumbleTubeClip},
+    {TunnelRumbleVault, "tunnel_rumble_vault", true, TunnelRumbleVaultClip},
+    {JingleTubeA, "jingle_tube_a", false, JingleTubeAClip},
+    {JingleTubeB, "jingle_tube_b", false, JingleTubeBClip},
+    {JingleVaultA, "jingle_vault_a", false, JingleVaultAClip},
+    {JingleVaultB, "jingle_vault_b", false, JingleVaultBClip},
 };
 
 constexpr bool InEnumerationOrder() {

@@ -22,14 +22,21 @@ public:
         Coin,           // coins earned
         StepPlatformA,  // footsteps on the platform's stone: a heel's click over a dull knock
         StepPlatformB,
-        StepCarA,       // footsteps on a car's rubber floor: a soft, hollow thump
+        StepCarA,  // footsteps on a car's rubber floor: a soft, hollow thump
         StepCarB,
+        TunnelRumbleTube,   // loop: a small iron tube, tight round the train: higher, ringing, rattling
+        TunnelRumbleVault,  // loop: a wide masonry vault: a deep, hollow roar with a long echo
+        JingleTubeA,        // three bright bell tones going up before an announcement
+        JingleTubeB,        // three bells of another chord coming down
+        JingleVaultA,       // a four-note glockenspiel call, up a fifth and back
+        JingleVaultB,       // a softer three-note answer on the vibraphone
     };
-    static constexpr std::array kAll = {Sound::DoorOpen,      Sound::DoorClose,     Sound::ClosingChime,
-                                        Sound::AnnouncementA, Sound::AnnouncementB, Sound::TunnelRumble,
-                                        Sound::MotorHum,      Sound::BrakeSqueal,   Sound::Click,
-                                        Sound::Coin,          Sound::StepPlatformA, Sound::StepPlatformB,
-                                        Sound::StepCarA,      Sound::StepCarB};
+    static constexpr std::array kAll = {
+        Sound::DoorOpen,      Sound::DoorClose,    Sound::ClosingChime,     Sound::AnnouncementA,
+        Sound::AnnouncementB, Sound::TunnelRumble, Sound::MotorHum,         Sound::BrakeSqueal,
+        Sound::Click,         Sound::Coin,         Sound::StepPlatformA,    Sound::StepPlatformB,
+        Sound::StepCarA,      Sound::StepCarB,     Sound::TunnelRumbleTube, Sound::TunnelRumbleVault,
+        Sound::JingleTubeA,   Sound::JingleTubeB,  Sound::JingleVaultA,     Sound::JingleVaultB};
 
     // The shared clip of `sound`, synthesised on first use. Sources share it; nothing may change it.
     static std::shared_ptr<platform::AudioClip> Get(Sound sound);

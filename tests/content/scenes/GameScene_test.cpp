@@ -632,6 +632,6 @@ TEST_P(GameSceneLines, AZoneReachesTheTrainAndMovesTheOutsideView) {
     EXPECT_EQ(mc->cam_pos_id, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, GameSceneLines, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Lines, GameSceneLines, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace

@@ -71,9 +71,9 @@ TEST_P(SegmentLibraryTest, TunnelsTurnBothWaysAndClimbGently) {
 INSTANTIATE_TEST_SUITE_P(EverySet, SegmentLibraryTest, ::testing::ValuesIn(SegmentLibrary::SetNames()),
                          [](const auto& info) { return "set" + info.param; });
 
-TEST(SegmentLibrary, KnowsExactlyTheThreeLineFamilies) {
-    EXPECT_EQ(SegmentLibrary::SetNames(), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_THROW(SegmentLibrary::Build("4", {.load_rails = false}), std::out_of_range);
+TEST(SegmentLibrary, KnowsExactlyTheFiveLineFamilies) {
+    EXPECT_EQ(SegmentLibrary::SetNames(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_THROW(SegmentLibrary::Build("6", {.load_rails = false}), std::out_of_range);
     EXPECT_THROW(SegmentLibrary::Set(""), std::out_of_range);
 }
 
@@ -111,6 +111,29 @@ TEST(SegmentLibrary, InstallsEachSetUnderItsLine) {
     EXPECT_EQ(generator.japanTunnels, japan.tunnels);
     EXPECT_EQ(generator.japanStations, japan.stations);
     EXPECT_EQ(generator.japanFinish, japan.finish);
+    const SegmentSet& london = SegmentLibrary::Set("4");
+    const SegmentSet& paris = SegmentLibrary::Set("5");
+    EXPECT_EQ(generator.londonTunnels, london.tunnels);
+    EXPECT_EQ(generator.londonStations, london.stations);
+    EXPECT_EQ(generator.londonFinish, london.finish);
+    EXPECT_EQ(generator.parisTunnels, paris.tunnels);
+    EXPECT_EQ(generator.parisStations, paris.stations);
+    EXPECT_EQ(generator.parisFinish, paris.finish);
+}
+
+// Each set sounds like itself in the cab, and the later sets do not borrow the first ones' sounds.
+TEST(SegmentLibrary, EachOfTheNewerSetsHasItsOwnTunnelAndJingles) {
+    const SegmentStyle& first = SegmentLibrary::Style("1");
+    for (const char* name : {"4", "5"}) {
+        const SegmentStyle& style = SegmentLibrary::Style(name);
+        EXPECT_NE(style.tunnel_sound, first.tunnel_sound) << name;
+        EXPECT_NE(style.jingles, first.jingles) << name;
+        EXPECT_NE(style.jingles[0], style.jingles[1]) << name;
+        EXPECT_NE(style.wall, first.wall) << name;
+        EXPECT_NE(style.surface->name, first.surface->name) << name;
+    }
+    EXPECT_NE(SegmentLibrary::Style("4").tunnel_sound, SegmentLibrary::Style("5").tunnel_sound);
+    EXPECT_EQ(&SegmentLibrary::Style("no such set"), &first);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,11 +41,16 @@ struct LengthRange {
 
 // Loops are 1 to 2 seconds, nothing is over 4; the door sounds outlast the 1 s the door routine waits.
 constexpr LengthRange kLengths[] = {
-    {Sound::DoorOpen, 1.0f, 4.0f},      {Sound::DoorClose, 1.0f, 4.0f},     {Sound::ClosingChime, 1.0f, 4.0f},
-    {Sound::AnnouncementA, 1.5f, 4.0f}, {Sound::AnnouncementB, 1.5f, 4.0f}, {Sound::TunnelRumble, 1.0f, 2.0f},
-    {Sound::MotorHum, 1.0f, 2.0f},      {Sound::BrakeSqueal, 1.0f, 2.0f},   {Sound::Click, 0.01f, 0.2f},
-    {Sound::Coin, 0.2f, 1.0f},          {Sound::StepPlatformA, 0.1f, 0.4f}, {Sound::StepPlatformB, 0.1f, 0.4f},
-    {Sound::StepCarA, 0.1f, 0.4f},      {Sound::StepCarB, 0.1f, 0.4f},
+    {Sound::DoorOpen, 1.0f, 4.0f},         {Sound::DoorClose, 1.0f, 4.0f},
+    {Sound::ClosingChime, 1.0f, 4.0f},     {Sound::AnnouncementA, 1.5f, 4.0f},
+    {Sound::AnnouncementB, 1.5f, 4.0f},    {Sound::TunnelRumble, 1.0f, 2.0f},
+    {Sound::MotorHum, 1.0f, 2.0f},         {Sound::BrakeSqueal, 1.0f, 2.0f},
+    {Sound::Click, 0.01f, 0.2f},           {Sound::Coin, 0.2f, 1.0f},
+    {Sound::StepPlatformA, 0.1f, 0.4f},    {Sound::StepPlatformB, 0.1f, 0.4f},
+    {Sound::StepCarA, 0.1f, 0.4f},         {Sound::StepCarB, 0.1f, 0.4f},
+    {Sound::TunnelRumbleTube, 1.0f, 2.0f}, {Sound::TunnelRumbleVault, 1.0f, 2.0f},
+    {Sound::JingleTubeA, 1.5f, 4.0f},      {Sound::JingleTubeB, 1.5f, 4.0f},
+    {Sound::JingleVaultA, 1.5f, 4.0f},     {Sound::JingleVaultB, 1.5f, 4.0f},
 };
 
 class EverySound : public ::testing::TestWithParam<Sound> {};
@@ -169,12 +175,17 @@ double Similarity(const std::vector<double>& a, const std::vector<double>& b) {
     return ab / std::sqrt(aa * bb);
 }
 
-// The two announcements take turns at the platforms: they must be told apart by ear, so their notes
-// differ, not just their timing.
+// The two jingles of a station style take turns at the platforms: they must be told apart by ear, so
+// their notes differ, not just their timing.
 TEST(SoundLibraryAnnouncements, UseDifferentNotes) {
-    const auto a = SemitoneProfile(*SoundLibrary::Get(Sound::AnnouncementA));
-    const auto b = SemitoneProfile(*SoundLibrary::Get(Sound::AnnouncementB));
-    EXPECT_LT(Similarity(a, b), 0.5);
+    const std::pair<Sound, Sound> pairs[] = {{Sound::AnnouncementA, Sound::AnnouncementB},
+                                             {Sound::JingleTubeA, Sound::JingleTubeB},
+                                             {Sound::JingleVaultA, Sound::JingleVaultB}};
+    for (const auto& [first, second] : pairs) {
+        const auto a = SemitoneProfile(*SoundLibrary::Get(first));
+        const auto b = SemitoneProfile(*SoundLibrary::Get(second));
+        EXPECT_LT(Similarity(a, b), 0.5) << SoundLibrary::Get(first)->name;
+    }
 }
 
 }  // namespace
