@@ -1,6 +1,7 @@
 #include "missions/GameEvents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -10,8 +11,11 @@
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
 #include "driving/Train.h"
+#include "missions/GoalStrip.h"
+#include "missions/GradeBanner.h"
 #include "missions/Semaphore.h"
 #include "missions/SpeedLimit.h"
+#include "missions/WinSummary.h"
 #include "network/Station.h"
 #include "network/SubwayNode.h"
 #include "platform/core/Log.h"
@@ -22,6 +26,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progress/BestStars.h"
 #include "progress/StaticData.h"
 #include "services/QorAdsManager.h"
 
@@ -29,6 +34,8 @@ namespace {
 
 constexpr int kStationPenalty = 40;
 constexpr int kStopReward = 50;
+// Paid on top of the stop's reward for a perfect stop in free ride.
+constexpr int kPerfectStopBonus = 25;
 constexpr int kSemaphorePenalty = 30;
 constexpr int kSpeedPenalty = 30;
 
@@ -51,6 +58,10 @@ float Seconds(int min, int max) {
 
 bool IsStation(const platform::Ref<SubwayNode>& node) {
     return node && node->GetComponent<Station>();
+}
+
+std::string Metres(float distance) {
+    return std::to_string(static_cast<int>(std::lround(distance))) + " m";
 }
 
 }  // namespace
@@ -96,11 +107,16 @@ void GameEvents::Init(platform::Transform* subway, const SubwayData::LineInfo& l
 
     // The countdown's loss goes through the same once-only gate as every rule's.
     if (mission.time_limit_challenge)
-        timer->Init(static_cast<int>(mission.time_limit), [this] { SignalLose(); });
+        timer->Init(static_cast<int>(mission.time_limit),
+                    [this] { SignalLose("time_up", "Time ran out before " + mission.station_finish + "."); });
     if (mission.freeride) InitFreeRide();
     // Starting at the platform itself, the train has nothing to stop for there.
-    if (!mission.distance_before_station) not_stoped_at_station_yet = false;
+    if (!mission.distance_before_station) {
+        not_stoped_at_station_yet = false;
+        starting_platform_ = true;
+    }
     Tunnels->SetActive(StaticData::CurrentLine == 1);
+    if (goal) goal->Show(mission);
 }
 
 void GameEvents::InitFreeRide() {
@@ -185,22 +201,29 @@ void GameEvents::OnSignSkipped(platform::Ref<Station> station) {
         SignalWin();
         return;
     }
+    const std::string past = Metres(DistanceToSign(*station));
     if (finish && !mission.freeride) {
-        SignalLose();
+        SignalLose("sign_passed", "You ran " + past + " past the stop sign at " + station->name + ".");
         return;
     }
     if (mission.freeride)
         StationPenalty();
     else if (!mission.can_ignore_stations)
-        SignalLose();
+        SignalLose("stop_skipped", "You passed " + station->name + " without stopping (" + past +
+                                       " past the sign). This mission stops at every station.");
 }
 
 void GameEvents::OnStopStation(platform::Ref<Station> station) {
     platform::Log::Info("STOPPED");
     onStation = true;
+    // The platform a run starts at is no stop of the driver's, and a passenger ride's stop is not
+    // theirs either.
+    const std::optional<StopGrade::Grade> grade =
+        !starting_platform_ && !MC->isPassenger ? GradeStop(*station) : std::nullopt;
     not_stoped_at_station_yet = false;
     if (mission.freeride) {
-        if (!MC->isPassenger) AddGold(kStopReward);
+        const bool perfect = grade == StopGrade::Grade::Perfect;
+        if (!MC->isPassenger) AddGold(kStopReward + (perfect ? kPerfectStopBonus : 0));
         // A run can start without the ads manager (straight into the driving scene); it then shows none.
         if (QorAdsManager::Instance) QorAdsManager::Instance->ShowInterstitial();
     }
@@ -208,7 +231,11 @@ void GameEvents::OnStopStation(platform::Ref<Station> station) {
     if (IsFinish(*station)) {
         // Reaching the target speed exactly counts as met.
         if (mission.max_speed_challenge && max_speed_reached < mission.max_speed) {
-            SignalLose();
+            SignalLose("top_speed", "Your top speed was " +
+                                        std::to_string(static_cast<int>(std::floor(max_speed_reached))) +
+                                        " km/h; the mission asked for " +
+                                        std::to_string(static_cast<int>(std::lround(mission.max_speed))) +
+                                        " km/h.");
             return;
         }
         SignalWin();
@@ -235,6 +262,7 @@ void GameEvents::OnStopStation(platform::Ref<Station> station) {
 void GameEvents::OnLeaveStation(platform::Ref<Station> station) {
     platform::Log::Info("LEAVE STATION");
     onStation = false;
+    starting_platform_ = false;
     MC->getOutButton->gameObject()->SetActive(false);
     const bool finish = IsFinish(*station);
     if ((mission.just_reach || mission.freeride) && finish) {
@@ -245,11 +273,12 @@ void GameEvents::OnLeaveStation(platform::Ref<Station> station) {
     Required<platform::MeshCollider>(*MC->mainTrain->prev->cabin).SetEnabled(false);
 
     if (finish && !mission.freeride)
-        SignalLose();
+        SignalLose("stop_skipped", "You left " + station->name + " without stopping there.");
     else if (not_stoped_at_station_yet && mission.freeride)
         StationPenalty();
     else if (not_stoped_at_station_yet && !mission.can_ignore_stations)
-        SignalLose();
+        SignalLose("stop_skipped",
+                   "You left " + station->name + " without stopping. This mission stops at every station.");
 
     sign_skiped_this_station = false;
     not_stoped_at_station_yet = true;
@@ -284,9 +313,7 @@ void GameEvents::DisableCabinEnter(bool enable, bool all) {
 }
 
 void GameEvents::Lose() {
-    if (lost_) return;
-    MC->lose_text->text = "OUT OF COINS";
-    SignalLose();
+    SignalLose("out_of_coins", "OUT OF COINS");
 }
 
 void GameEvents::OnEnterStation(platform::Ref<Station>) {
@@ -295,6 +322,13 @@ void GameEvents::OnEnterStation(platform::Ref<Station>) {
 
 void GameEvents::MissStopOnStation() {
     miss_stop_on_station = true;
+}
+
+bool GameEvents::NeedsStopAt(const Station& station) const {
+    if (mission.freeride) return true;
+    if (IsFinish(station)) return !mission.just_reach;
+    if (station.name == mission.station_start) return mission.distance_before_station;
+    return !mission.can_ignore_stations;
 }
 
 void GameEvents::OnDestroy() {
@@ -318,13 +352,55 @@ void GameEvents::StationPenalty() {
     not_stoped_at_station_yet = false;
 }
 
-void GameEvents::SignalWin() {
-    if (lost_ || !win_method) return;
-    win_method();
+std::optional<StopGrade::Grade> GameEvents::GradeStop(const Station& station) {
+    const float distance = DistanceToSign(station);
+    const std::optional<StopGrade::Grade> grade = StopGrade::Of(distance, station.stop_distance_offset);
+    if (!grade) return grade;
+    graded_stops.push_back({station.name, distance, *grade});
+    if (grade_banner) grade_banner->Show(graded_stops.back());
+    OnStopGraded(graded_stops.back());
+    return grade;
 }
 
-void GameEvents::SignalLose() {
-    if (lost_ || !lose_method) return;
+float GameEvents::DistanceToSign(const Station& station) const {
+    return platform::Math::Distance(MC->player->transform()->position(),
+                                    station.GetStopSign(!MC->revers)->transform()->position());
+}
+
+void GameEvents::SignalWin() {
+    if (lost_ || won_ || !win_method) return;
+    // A free ride's "win" may come again further down the line; only a mission's win is final.
+    if (mission.freeride) {
+        win_method();
+        return;
+    }
+    won_ = true;
+    Score();
+    // The panel comes once the driver has seen how the last stop went.
+    const float wait = grade_banner ? grade_banner->TimeLeft() : 0.0f;
+    if (wait > 0.0f)
+        StartCoroutine(WinAfterBanner(wait));
+    else
+        win_method();
+}
+
+void GameEvents::Score() {
+    const int spare = timer ? timer->TimeLeft() : 0;
+    stars = StopGrade::Stars(graded_stops, mission.time_limit_challenge, mission.time_limit,
+                             static_cast<float>(spare));
+    const bool new_best = BestStars::Keep(StaticData::CurrentLine, StaticData::CurrentLevel, stars);
+    if (win_summary) win_summary->Show(stars, graded_stops, new_best);
+}
+
+platform::Routine GameEvents::WinAfterBanner(float wait) {
+    co_await platform::WaitForSeconds(wait);
+    if (win_method) win_method();
+}
+
+void GameEvents::SignalLose(const char* reason, const std::string& text) {
+    if (lost_ || won_ || !lose_method) return;
     lost_ = true;
+    lose_reason = reason;
+    if (MC && MC->lose_text) MC->lose_text->text = text;
     lose_method();
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "missions/AchievUnlocked.h"
 #include "missions/MoneyIndicator.h"
 #include "missions/Penalty.h"
+#include "missions/StopGrade.h"
 #include "missions/Timer.h"
 #include "network/SubwayData.h"
 #include "platform/core/Component.h"
@@ -12,16 +16,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/NamedOperations.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "progress/Mission.h"
 
+class GoalStrip;
+class GradeBanner;
 class MainController;
 class Semaphore;
 class SpeedLimit;
 class Station;
 class SubwayNode;
+class WinSummary;
 
 // The referee of a run. The controller reports what the train does; this decides what it means under
 // the run's mission (win, loss, coins, a penalty banner) and hands the outcome to the controller.
@@ -37,6 +45,9 @@ public:
     // Scenery that only line 1 has.
     platform::Ref<platform::GameObject> Tunnels;
     platform::Ref<AchievUnlocked> achiev_screen;
+    platform::Ref<GradeBanner> grade_banner;
+    platform::Ref<GoalStrip> goal;
+    platform::Ref<WinSummary> win_summary;
     std::shared_ptr<const platform::Sprite> speed_lover_spr;
     std::shared_ptr<const platform::Sprite> careful_driver_spr;
     std::shared_ptr<const platform::Sprite> money_maker_spr;
@@ -66,6 +77,16 @@ public:
     std::function<void()> win_method;
     std::function<void()> lose_method;
     platform::Ref<MainController> MC;
+
+    // Every correct stop the driver made in this run, graded, in order.
+    std::vector<StopGrade::Graded> graded_stops;
+    // Raised for each of them.
+    platform::Event<const StopGrade::Graded&> OnStopGraded;
+    // Stars of a won mission run; 0 until then, and in free ride.
+    int stars = 0;
+    // Why the run was lost: "sign_passed", "stop_skipped", "time_up", "top_speed" or "out_of_coins";
+    // empty until it is.
+    std::string lose_reason;
 
     const ::Mission& Mission() const { return mission; }
     void SetMission(const ::Mission& value) { mission = value; }
@@ -97,6 +118,9 @@ public:
     void Lose();
     void OnEnterStation(platform::Ref<Station> station);
     void MissStopOnStation();
+    // The run needs a correct stop at `station`: the start when the run begins short of it, the
+    // finish unless passing it is enough, every station of an all-stops mission and of a free ride.
+    bool NeedsStopAt(const Station& station) const;
 
     void OnDestroy() override;
     const platform::NamedOperations& Operations() const override;
@@ -106,10 +130,21 @@ private:
     bool IsFinish(const Station& station) const;
     // The free-ride charge for a station passed without its stop.
     void StationPenalty();
+    // Empty when the train is not inside the station's tolerance (no stop to grade).
+    std::optional<StopGrade::Grade> GradeStop(const Station& station);
+    float DistanceToSign(const Station& station) const;
     void SignalWin();
-    void SignalLose();
+    // The mission's stars, kept as the best when they beat it, and the win panel's summary.
+    void Score();
+    platform::Routine WinAfterBanner(float wait);
+    // The first loss of the run names its reason on the loss panel; later ones change nothing.
+    void SignalLose(const char* reason, const std::string& text);
 
     bool lost_ = false;
+    // A mission's win is decided (its panel may still wait for the grade banner): no loss after it.
+    bool won_ = false;
+    // The train stands at the platform the run started at, which it has not left yet.
+    bool starting_platform_ = false;
     platform::Connection semaphore_passed_;
     platform::Connection speed_broken_;
 };

@@ -7,6 +7,7 @@
 void Timer::Init(int time, std::function<void()> method) {
     gameObject()->SetActive(true);
     this->time = time;
+    left_ = time;
     this->method = std::move(method);
     StartCoroutine(Countdown());
 }
@@ -20,8 +21,10 @@ std::string Timer::TimeToString(int time) {
 platform::Routine Timer::Countdown() {
     // The label shows "0 : 01" for the last second; 0 itself is never shown, the loss comes instead.
     for (int t = time; t > 0; --t) {
+        left_ = t;
         label->text = TimeToString(t);
         co_await platform::WaitForSeconds(1.0f);
     }
+    left_ = 0;
     if (method) method();
 }

@@ -23,6 +23,11 @@ public:
     // "m : ss", minutes unpadded.
     static std::string TimeToString(int time);
 
+    // Whole seconds still on the clock, as the label shows them; 0 once the countdown has ended.
+    int TimeLeft() const { return left_; }
+
 private:
     platform::Routine Countdown();
+
+    int left_ = 0;
 };

@@ -91,7 +91,14 @@ void EventRecorder::Attach(MainController& controller) {
     controller_ = &controller;
     events_ = controller.events;
     outcome_ = Outcome::None;
+    stars_.reset();
     GameEvents& events = *events_;
+    stop_graded_ = events.OnStopGraded += [this](const StopGrade::Graded& stop) {
+        Push(Order::Graded, "stop_grade",
+             {{"station", stop.station},
+              {"distance", Hundredths(stop.distance)},
+              {"grade", StopGrade::Name(stop.grade)}});
+    };
 
     if ((semaphore_ = events.semaphore))
         signal_passed_ = semaphore_->OnPassed += [this](bool red) {
@@ -117,6 +124,7 @@ void EventRecorder::Attach(MainController& controller) {
         // A free ride on a line other than the newest goes on after its "win": no outcome yet.
         if (!controller_ || !controller_->pause) return;
         outcome_ = Outcome::Win;
+        if (events_ && !events_->mission.freeride) stars_ = events_->stars;
         Push(Order::Outcome, "win", {{"reward", events_ ? events_->mission.reward : 0}});
     };
     lose_method_ = events.lose_method;
@@ -124,7 +132,8 @@ void EventRecorder::Attach(MainController& controller) {
         lose_method_();
         outcome_ = Outcome::Lose;
         const platform::Text* text = controller_ ? controller_->lose_text.get() : nullptr;
-        Push(Order::Outcome, "lose", {{"text", text ? text->text : ""}});
+        Push(Order::Outcome, "lose",
+             {{"reason", events_ ? events_->lose_reason : ""}, {"text", text ? text->text : ""}});
     };
 
     const ::Mission& mission = events.mission;
@@ -147,6 +156,7 @@ void EventRecorder::Attach(MainController& controller) {
 void EventRecorder::Detach() {
     if (semaphore_) semaphore_->OnPassed -= signal_passed_;
     if (speed_limit_) speed_limit_->OnArmed -= limit_armed_;
+    if (events_) events_->OnStopGraded -= stop_graded_;
     for (const Boarding& b : boardings_)
         if (b.passenger) b.passenger->OnFinished -= b.finished;
     boardings_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     // Over the whole session.
     int stops() const { return stops_; }
     int passengers() const { return passengers_; }
+    // Of a won mission run; empty otherwise (a loss, a run cut off, a free ride).
+    std::optional<int> stars() const { return stars_; }
     float max_kmh() const { return max_kmh_; }
 
 private:
@@ -53,6 +56,7 @@ private:
         Run,
         Station,
         Stopped,
+        Graded,
         SignSkipped,
         LeftStation,
         Doors,
@@ -87,6 +91,7 @@ private:
     platform::Ref<SpeedLimit> speed_limit_;
     platform::Connection signal_passed_;
     platform::Connection limit_armed_;
+    platform::Connection stop_graded_;
     struct Boarding {
         platform::Ref<Passenger> passenger;
         platform::Connection finished;
@@ -111,6 +116,7 @@ private:
     int gold_ = 0;
 
     Outcome outcome_ = Outcome::None;
+    std::optional<int> stars_;
     int stops_ = 0;
     int passengers_ = 0;
     float max_kmh_ = 0.0f;

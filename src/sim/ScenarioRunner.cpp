@@ -178,6 +178,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                     {"stops", recorder.stops()},
                     {"passengers", recorder.passengers()},
                     {"failed_steps", script.failed()},
+                    {"stars", recorder.stars() ? Json(*recorder.stars()) : Json()},
                     {"prefs", StoredEntries()}};
     sink(summary);
     return summary;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr float kStopDistance = 3.0f;
+
 // A line of four stations, A to D, with tunnels between them and an end segment at each end:
 //   end0  A  t1  B  t2  C  t3  D  end1
 class GameEventsTest : public ControllerTest {
@@ -48,7 +50,15 @@ protected:
         platform::World::ConstructionScope scope(world);
         auto* segment = platform::GameObject::Create(name, subway);
         segment->AddComponent<SubwayNode>()->type = type;
-        if (type == NodeType::Station) segment->AddComponent<Station>()->name = name;
+        if (type == NodeType::Station) {
+            auto* station = segment->AddComponent<Station>();
+            station->name = name;
+            // Where the train stands, at the origin, a stop is a good one: neither fair nor perfect.
+            for (auto* sign : {&station->direct_stop, &station->revers_stop}) {
+                *sign = platform::GameObject::Create("Stop", segment->transform());
+                (*sign)->transform()->SetPosition({0.0f, 0.0f, kStopDistance});
+            }
+        }
         return segment;
     }
     SubwayNode* Node(const std::string& name) const {

@@ -32,12 +32,16 @@ int ChargedPenalties(const SimRun& run) {
 // A purse far from empty, so no penalty is clamped and the sum is exact.
 constexpr int kStartGold = 500;
 
+// Each stop pays 50, a perfect one 25 more.
 void ExpectPaidForEveryStopAndPassenger(const SimRun& run) {
     const int penalties = ChargedPenalties(run);
     const int stops = run.summary()["stops"];
     const int passengers = run.summary()["passengers"];
+    int perfect = 0;
+    for (const Json& grade : run.Events("stop_grade")) perfect += grade["grade"] == "PERFECT" ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(run.Events("stop_grade").size()), stops) << "every stop is graded";
     EXPECT_EQ(passengers, static_cast<int>(run.Events("passenger_entered").size()));
-    EXPECT_EQ(run.summary()["gold"], kStartGold + 50 * stops + 10 * passengers - penalties);
+    EXPECT_EQ(run.summary()["gold"], kStartGold + 50 * stops + 25 * perfect + 10 * passengers - penalties);
 }
 
 struct LineCase {
@@ -56,9 +60,9 @@ class FreeRideToTheEnd : public ::testing::TestWithParam<LineCase> {};
 TEST_P(FreeRideToTheEnd, IsWonAndPaysForEveryStopAndPassengerLessEveryPenalty) {
     const std::string line = std::to_string(GetParam().line);
     // The ride is only won on the newest line unlocked.
-    const SimRun run = SimRun::Of(R"({"line": )" + line + R"(, "mission": 0, "prefs": {"gold": )" +
-                                  std::to_string(kStartGold) + R"(, "line": )" + line +
-                                  R"(}, "bot": {"stop_at": "all"}})");
+    const SimRun run =
+        SimRun::Of(R"({"line": )" + line + R"(, "mission": 0, "prefs": {"gold": )" +
+                   std::to_string(kStartGold) + R"(, "line": )" + line + R"(}, "bot": {"stop_at": "all"}})");
 
     EXPECT_EQ(run.summary()["outcome"], "win");
     EXPECT_EQ(run.Events("win").size(), 1u);

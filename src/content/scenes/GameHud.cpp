@@ -11,6 +11,7 @@
 #include "driving/Minimap.h"
 #include "driving/SwitchButton.h"
 #include "driving/ToggleButton.h"
+#include "missions/StopDistanceCue.h"
 #include "onfoot/HardcoreControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -65,6 +66,10 @@ constexpr float kStripX = -44.0f;
 constexpr float kStripTrain = 0.1f;
 constexpr float kStripUnitsPerCanvasUnit = 2.2f;
 constexpr float kStripBelowTrain = 36.0f;
+
+// The metres to the stop sign, over the speedometer, where the eye already is while braking.
+constexpr Vector2 kCueSize{240.0f, 60.0f};
+constexpr float kCueY = 272.0f;
 
 constexpr int kCaption = 24;
 constexpr int kButtonText = 26;
@@ -219,9 +224,21 @@ Layout ControlLayout(const char* name, Transform* canvas, MainController& contro
     return layout;
 }
 
-// Smooth levers hand their 0..1 straight to the controller.
+void DistanceCue(Transform* layout) {
+    GameObject* watcher = UiKit::Node("StopDistance", layout, {kBottomMiddle, {0.0f, kCueY}, kCueSize});
+    auto* cue = watcher->AddComponent<StopDistanceCue>();
+    GameObject* plate = UiKit::Fill("Plate", watcher->transform());
+    UiKit::Picture(*plate, "pill", UiKit::kControl);
+    cue->label = UiKit::Label("Value", plate->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, kCueSize}, "", 38,
+                              platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    cue->plate = plate;
+    plate->SetActive(false);
+}
+
+// Smooth levers hand their 0..1 straight to the controller; the stop's distance is counted down.
 GameObject* ArcadeLayout(Transform* canvas, MainController& controller) {
     const Layout layout = ControlLayout("ArcadeControls", canvas, controller, 0, 0);
+    DistanceCue(layout.root->transform());
     OnLever(layout.throttle, controller,
             [](MainController& c, platform::Slider& lever) { c.ChangeSpeed(lever); });
     OnLever(layout.brake, controller,

@@ -5,7 +5,9 @@
 #include "content/scenes/ControllerActions.h"
 #include "content/scenes/UiKit.h"
 #include "driving/MainController.h"
+#include "missions/GameEvents.h"
 #include "missions/Tutorial.h"
+#include "missions/WinSummary.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -82,6 +84,15 @@ void PassengerOffer(Transform* canvas, MainController& controller) {
     controller.passengerPopup = panel;
 }
 
+// Another panel already holds the run: the pause panel must not stack on it (a key press reaches the
+// pause button under that panel's backdrop).
+bool PanelUp(const MainController& c) {
+    for (const Ref<GameObject>& panel : {c.win_screen, c.lose_screen, c.passengerPopup, c.loading_screen})
+        if (panel && panel->activeSelf()) return true;
+    if (c.tutor && c.tutor->gameObject()->activeSelf()) return true;
+    return c.events && c.events->achiev_screen && c.events->achiev_screen->gameObject()->activeSelf();
+}
+
 void PausePanel(Transform* canvas, Transform* driving_ui, MainController& controller) {
     GameObject* panel = UiKit::Panel("PausePanel", canvas, {520.0f, 460.0f});
     Transform* parent = panel->transform();
@@ -99,37 +110,57 @@ void PausePanel(Transform* canvas, Transform* driving_ui, MainController& contro
         *UiKit::PushButton("Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II",
                            UiKit::kControl, 32),
         controller, [panel = Ref<GameObject>(panel)](MainController& c) {
+            if (PanelUp(c)) return;
             panel->SetActive(true);
             c.Pause();
         });
 }
 
+// Stars over the reward, then how each stop went.
+void Stars(Transform* panel, WinSummary& summary) {
+    for (size_t i = 0; i < summary.stars.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 92.0f;
+        summary.stars[i] = UiKit::Picture(
+            *UiKit::Node("Star" + std::to_string(i + 1), panel, Centred(x, 150.0f, {76.0f, 76.0f})), "star",
+            WinSummary::kMissed);
+    }
+    summary.best = UiKit::Label("NewBest", panel, Centred(250.0f, 150.0f, {200.0f, 40.0f}), "New best!", 26,
+                                platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
+    summary.best->gameObject()->SetActive(false);
+}
+
 void WinScreen(Transform* canvas, MainController& controller) {
-    GameObject* panel = UiKit::Panel("WinScreen", canvas, {820.0f, 440.0f});
+    GameObject* panel = UiKit::Panel("WinScreen", canvas, {860.0f, 600.0f});
     Transform* parent = panel->transform();
-    Title(parent, 140.0f, "MISSION COMPLETE", kWin);
-    UiKit::Label("RewardCaption", parent, Centred(-130.0f, 40.0f, {220.0f, 60.0f}), "Reward", kBody + 6,
+    Title(parent, 235.0f, "MISSION COMPLETE", kWin);
+    auto* summary = panel->AddComponent<WinSummary>();
+    Stars(parent, *summary);
+    UiKit::Label("RewardCaption", parent, Centred(-130.0f, 70.0f, {220.0f, 60.0f}), "Reward", kBody + 6,
                  platform::TextAnchor::MiddleRight, UiKit::kDimText);
-    UiKit::Picture(*UiKit::Node("Coin", parent, Centred(24.0f, 40.0f, {48.0f, 48.0f})), "coin",
+    UiKit::Picture(*UiKit::Node("Coin", parent, Centred(24.0f, 70.0f, {48.0f, 48.0f})), "coin",
                    UiKit::kAccent);
-    controller.win_reward = UiKit::Label("Reward", parent, Centred(160.0f, 40.0f, {180.0f, 60.0f}), "0",
+    controller.win_reward = UiKit::Label("Reward", parent, Centred(160.0f, 70.0f, {180.0f, 60.0f}), "0",
                                          kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    Choice("Next", parent, -260.0f, -120.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); });
-    Choice("Restart", parent, 0.0f, -120.0f, "RESTART", controller, [](MainController& c) { c.Restart(); });
-    Choice("Menu", parent, 260.0f, -120.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    summary->stops = UiKit::Label("Stops", parent, Centred(0.0f, -75.0f, {760.0f, 180.0f}), "", 24,
+                                  platform::TextAnchor::UpperCenter, UiKit::kText);
+    Choice("Next", parent, -260.0f, -235.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); });
+    Choice("Restart", parent, 0.0f, -235.0f, "RESTART", controller, [](MainController& c) { c.Restart(); });
+    Choice("Menu", parent, 260.0f, -235.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
     panel->SetActive(false);
     controller.win_screen = panel;
+    controller.events->win_summary = summary;
 }
 
 void LoseScreen(Transform* canvas, MainController& controller) {
-    GameObject* panel = UiKit::Panel("LoseScreen", canvas, {720.0f, 420.0f});
+    GameObject* panel = UiKit::Panel("LoseScreen", canvas, {760.0f, 460.0f});
     Transform* parent = panel->transform();
-    Title(parent, 130.0f, "MISSION FAILED", kLose);
-    controller.lose_text = UiKit::Label("Text", parent, Centred(0.0f, 25.0f, {640.0f, 100.0f}),
+    Title(parent, 150.0f, "MISSION FAILED", kLose);
+    // The rules put the reason here when they end the run.
+    controller.lose_text = UiKit::Label("Text", parent, Centred(0.0f, 25.0f, {680.0f, 150.0f}),
                                         "The mission was not completed.", kBody);
-    Choice("Restart", parent, -135.0f, -120.0f, "RESTART", controller,
+    Choice("Restart", parent, -135.0f, -140.0f, "RESTART", controller,
            [](MainController& c) { c.Restart(); });
-    Choice("Menu", parent, 135.0f, -120.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    Choice("Menu", parent, 135.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
     panel->SetActive(false);
     controller.lose_screen = panel;
 }

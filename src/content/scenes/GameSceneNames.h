@@ -16,6 +16,9 @@ inline constexpr const char* kArcade = "GameCanvas/CabControls/ArcadeControls";
 inline constexpr const char* kArcadeThrottle = "GameCanvas/CabControls/ArcadeControls/Throttle";
 inline constexpr const char* kArcadeBrake = "GameCanvas/CabControls/ArcadeControls/Brake";
 inline constexpr const char* kArcadeDoors = "GameCanvas/CabControls/ArcadeControls/Doors";
+// The metres to the stop sign; its plate shows only over the last stretch before a needed stop.
+inline constexpr const char* kStopDistance = "GameCanvas/CabControls/ArcadeControls/StopDistance";
+inline constexpr const char* kStopDistancePlate = "GameCanvas/CabControls/ArcadeControls/StopDistance/Plate";
 
 // Hardcore layout: notched levers (sliders with whole-number notches).
 inline constexpr const char* kHardcore = "GameCanvas/CabControls/HardcoreControls";
@@ -50,6 +53,8 @@ inline constexpr const char* kPassengerButton = "GameCanvas/OnFoot/Passenger";
 inline constexpr const char* kMoney = "GameCanvas/Money";
 inline constexpr const char* kTimer = "GameCanvas/Timer";
 inline constexpr const char* kPenalty = "GameCanvas/Penalty";
+inline constexpr const char* kGradeBanner = "GameCanvas/GradeBanner";
+inline constexpr const char* kGoal = "GameCanvas/Goal";
 inline constexpr const char* kAchievement = "GameCanvas/Achievement";
 inline constexpr const char* kAchievementClose = "GameCanvas/Achievement/Close";
 
@@ -65,6 +70,7 @@ inline constexpr const char* kPauseRestart = "GameCanvas/PausePanel/Restart";
 inline constexpr const char* kPauseMenu = "GameCanvas/PausePanel/Menu";
 inline constexpr const char* kWinPanel = "GameCanvas/WinScreen";
 inline constexpr const char* kWinReward = "GameCanvas/WinScreen/Reward";
+inline constexpr const char* kWinStops = "GameCanvas/WinScreen/Stops";
 inline constexpr const char* kWinNext = "GameCanvas/WinScreen/Next";
 inline constexpr const char* kWinRestart = "GameCanvas/WinScreen/Restart";
 inline constexpr const char* kWinMenu = "GameCanvas/WinScreen/Menu";

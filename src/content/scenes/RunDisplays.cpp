@@ -1,12 +1,16 @@
 #include "content/scenes/RunDisplays.h"
 
 #include "content/scenes/UiKit.h"
+#include "content/sounds/SoundLibrary.h"
 #include "driving/MainController.h"
 #include "missions/AchievUnlocked.h"
 #include "missions/GameEvents.h"
+#include "missions/GoalStrip.h"
+#include "missions/GradeBanner.h"
 #include "missions/MoneyIndicator.h"
 #include "missions/Penalty.h"
 #include "missions/Timer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +27,9 @@ constexpr Vector2 kTopMiddle{0.5f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kTopRowY = -56.0f;
 constexpr platform::Color kPenaltyColor{0.55f, 0.08f, 0.06f, 0.85f};
+constexpr platform::Color kGradeColor{0.06f, 0.3f, 0.16f, 0.88f};
+// The goal strip: under the pause button, above the brake lever.
+constexpr float kGoalY = -128.0f;
 
 MoneyIndicator* CoinCounter(Transform* canvas) {
     GameObject* counter = UiKit::Node("Money", canvas, {kTopLeft, {235.0f, kTopRowY}, {210.0f, 64.0f}});
@@ -64,6 +71,34 @@ Penalty* Banner(Transform* canvas) {
     return penalty;
 }
 
+// Over the middle of the view, where the driver looks as the train comes to rest; above the stop
+// marker, so the marker stays in sight.
+GradeBanner* StopGradeBanner(Transform* canvas) {
+    GameObject* banner = UiKit::Node("GradeBanner", canvas, {kCentre, {0.0f, 190.0f}, {560.0f, 84.0f}});
+    UiKit::Picture(*banner, "rounded:18", kGradeColor);
+    auto* grade = banner->AddComponent<GradeBanner>();
+    grade->label = UiKit::Label("Text", banner->transform(), {kCentre, {0.0f, 0.0f}, {540.0f, 70.0f}}, "", 40,
+                                platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    grade->sound = banner->AddComponent<platform::AudioSource>();
+    grade->sound->playOnAwake = false;
+    using Sound = SoundLibrary::Sound;
+    grade->chimes = {SoundLibrary::Get(Sound::GradeFair), SoundLibrary::Get(Sound::GradeGood),
+                     SoundLibrary::Get(Sound::GradeGreat), SoundLibrary::Get(Sound::GradePerfect)};
+    banner->SetActive(false);
+    return grade;
+}
+
+GoalStrip* Goal(Transform* canvas) {
+    GameObject* strip =
+        UiKit::Node("Goal", canvas, {kTopLeft, {24.0f, kGoalY}, {600.0f, 44.0f}, {0.0f, 0.5f}});
+    UiKit::Picture(*strip, "pill", UiKit::kControl);
+    auto* goal = strip->AddComponent<GoalStrip>();
+    goal->label = UiKit::Label("Text", strip->transform(), {kCentre, {0.0f, 0.0f}, {572.0f, 40.0f}}, "", 22,
+                               platform::TextAnchor::MiddleLeft, UiKit::kText);
+    strip->SetActive(false);
+    return goal;
+}
+
 // The pop-up holds the run; its button lets it go again.
 AchievUnlocked* AchievementPopup(Transform* canvas) {
     GameObject* popup = UiKit::Panel("Achievement", canvas, {560.0f, 400.0f});
@@ -95,6 +130,8 @@ void RunDisplays::Build(Transform* canvas, GameEvents& events) {
     events.timer = Countdown(canvas);
     events.penalty = Banner(canvas);
     events.achiev_screen = AchievementPopup(canvas);
+    events.grade_banner = StopGradeBanner(canvas);
+    events.goal = Goal(canvas);
     for (auto* picture : {&events.speed_lover_spr, &events.careful_driver_spr, &events.money_maker_spr,
                           &events.on_target_spr, &events.station_collector_spr})
         *picture = UiKit::Shape("star");

@@ -7,8 +7,9 @@ class Transform;
 }
 
 // The small displays of a run along the top of the canvas, wired into the mission rules: the coin
-// counter (free ride) beside the pause button, the countdown (timed missions) in the middle with the
-// penalty banner below it, and the achievement pop-up in the centre. All start hidden; the rules show
+// counter (free ride) beside the pause button, the mission's goal strip under it, the countdown (timed
+// missions) in the middle with the penalty banner below it, the stop grade banner over the middle of
+// the view and the achievement pop-up in the centre. All start hidden; the rules show
 // the ones the run needs.
 class RunDisplays {
 public:

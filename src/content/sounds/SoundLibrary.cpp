@@ -175,6 +175,31 @@ Waveform CoinClip() {
     return Melody(0.6, notes, kCoinTone, 0.1);
 }
 
+// The stop grades climb G major: the better the stop, the more notes and the higher it ends.
+Waveform GradeFairClip() {
+    constexpr Note notes[] = {{0.0, 392.0, 1.0f}};
+    return Melody(0.9, notes, kVibraphone, 0.3);
+}
+
+Waveform GradeGoodClip() {
+    constexpr Note notes[] = {{0.0, 392.0, 0.85f}, {0.12, 493.88, 1.0f}};
+    return Melody(1.0, notes, kVibraphone, 0.3);
+}
+
+Waveform GradeGreatClip() {
+    constexpr Note notes[] = {{0.0, 392.0, 0.8f}, {0.1, 493.88, 0.9f}, {0.2, 587.33, 1.0f}};
+    return Melody(1.2, notes, kVibraphone, 0.35);
+}
+
+Waveform GradePerfectClip() {
+    constexpr Note notes[] = {{0.0, 587.33, 0.8f},
+                              {0.08, 739.99, 0.85f},
+                              {0.16, 880.0, 0.9f},
+                              {0.26, 1174.66, 1.0f},
+                              {0.26, 783.99, 0.4f}};
+    return Melody(1.6, notes, kChimeBell, 0.4);
+}
+
 Waveform ClickClip() {
     Waveform w(0.05, kRate);
     Strike(w, 0.0, 1800.0, 1.0f, kClickTone);
@@ -468,6 +493,10 @@ constexpr Recipe kRecipes[] = {
     {JingleTubeB, "jingle_tube_b", false, JingleTubeBClip},
     {JingleVaultA, "jingle_vault_a", false, JingleVaultAClip},
     {JingleVaultB, "jingle_vault_b", false, JingleVaultBClip},
+    {GradeFair, "grade_fair", false, GradeFairClip},
+    {GradeGood, "grade_good", false, GradeGoodClip},
+    {GradeGreat, "grade_great", false, GradeGreatClip},
+    {GradePerfect, "grade_perfect", false, GradePerfectClip},
 };
 
 constexpr bool InEnumerationOrder() {

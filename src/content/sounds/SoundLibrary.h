@@ -30,13 +30,18 @@ public:
         JingleTubeB,        // three bells of another chord coming down
         JingleVaultA,       // a four-note glockenspiel call, up a fifth and back
         JingleVaultB,       // a softer three-note answer on the vibraphone
+        GradeFair,          // a stop's grade: one low tone
+        GradeGood,          // two tones rising
+        GradeGreat,         // three tones rising
+        GradePerfect,       // a quick arpeggio up to a ringing octave
     };
     static constexpr std::array kAll = {
         Sound::DoorOpen,      Sound::DoorClose,    Sound::ClosingChime,     Sound::AnnouncementA,
         Sound::AnnouncementB, Sound::TunnelRumble, Sound::MotorHum,         Sound::BrakeSqueal,
         Sound::Click,         Sound::Coin,         Sound::StepPlatformA,    Sound::StepPlatformB,
         Sound::StepCarA,      Sound::StepCarB,     Sound::TunnelRumbleTube, Sound::TunnelRumbleVault,
-        Sound::JingleTubeA,   Sound::JingleTubeB,  Sound::JingleVaultA,     Sound::JingleVaultB};
+        Sound::JingleTubeA,   Sound::JingleTubeB,  Sound::JingleVaultA,     Sound::JingleVaultB,
+        Sound::GradeFair,     Sound::GradeGood,    Sound::GradeGreat,       Sound::GradePerfect};
 
     // The shared clip of `sound`, synthesised on first use. Sources share it; nothing may change it.
     static std::shared_ptr<platform::AudioClip> Get(Sound sound);

@@ -21,8 +21,11 @@
 #include "driving/ToggleButton.h"
 #include "missions/AchievUnlocked.h"
 #include "missions/GameEvents.h"
+#include "missions/GoalStrip.h"
+#include "missions/GradeBanner.h"
 #include "missions/MoneyIndicator.h"
 #include "missions/Penalty.h"
+#include "missions/StopDistanceCue.h"
 #include "missions/Timer.h"
 #include "missions/Tutorial.h"
 #include "network/Station.h"
@@ -34,6 +37,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputState.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
@@ -229,6 +233,9 @@ TEST_F(GameSceneTest, EveryNamedObjectCarriesItsWidget) {
         {Names::kMoney, "MoneyIndicator", Has<MoneyIndicator>},
         {Names::kTimer, "Timer", Has<Timer>},
         {Names::kPenalty, "Penalty", Has<Penalty>},
+        {Names::kGradeBanner, "GradeBanner", Has<GradeBanner>},
+        {Names::kGoal, "GoalStrip", Has<GoalStrip>},
+        {Names::kStopDistance, "StopDistanceCue", Has<StopDistanceCue>},
         {Names::kAchievement, "AchievUnlocked", Has<AchievUnlocked>},
         {Names::kAchievementClose, "bound button", BoundButton},
         {Names::kBriefing, "Tutorial", Has<Tutorial>},
@@ -242,6 +249,7 @@ TEST_F(GameSceneTest, EveryNamedObjectCarriesItsWidget) {
         {Names::kPauseMenu, "bound button", BoundButton},
         {Names::kWinPanel, "layout", Layout},
         {Names::kWinReward, "Text", Has<platform::Text>},
+        {Names::kWinStops, "Text", Has<platform::Text>},
         {Names::kWinNext, "bound button", BoundButton},
         {Names::kWinRestart, "bound button", BoundButton},
         {Names::kWinMenu, "bound button", BoundButton},
@@ -436,6 +444,53 @@ TEST_F(GameSceneTest, PausePanelComesAndGoesWithThePause) {
     Find<platform::Button>(Names::kPauseResume).Click();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(mc->pause);
+}
+
+// A run's panel holds the keys: neither Esc, P nor the pause button opens the pause panel over it.
+TEST_F(GameSceneTest, NoPanelStacksOnAnother) {
+    struct Case {
+        const char* what;
+        const char* panel;
+        std::function<void(MainController&)> open;
+    };
+    const Case cases[] = {
+        {"briefing", Names::kBriefing, nullptr},
+        {"win", Names::kWinPanel, [](MainController& c) { c.Win(); }},
+        {"loss", Names::kLosePanel, [](MainController& c) { c.Lose(); }},
+    };
+    for (const Case& c : cases) {
+        Load();
+        if (c.open) {
+            CloseBriefing();
+            c.open(*mc);
+        }
+        auto& input = world.Service<platform::InputState>();
+        for (platform::KeyCode key : {platform::KeyCode::Escape, platform::KeyCode::P}) {
+            input.SetKey(key, true);
+            Step();
+            input.SetKey(key, false);
+            Step();
+        }
+        Find<platform::Button>(Names::kPauseButton).Click();
+        EXPECT_FALSE(Resolve(Names::kPausePanel)->activeSelf()) << c.what;
+        EXPECT_TRUE(Resolve(c.panel)->activeSelf()) << c.what;
+        EXPECT_TRUE(mc->pause) << c.what;
+    }
+}
+
+TEST_F(GameSceneTest, TheGoalStripSaysWhatTheMissionAsksFor) {
+    StaticData::CurrentLevel = 7;
+    Load();
+    const GameObject* strip = Resolve(Names::kGoal);
+    ASSERT_TRUE(strip->activeSelf());
+    EXPECT_EQ(Find<platform::Text>(std::string(Names::kGoal) + "/Text").text,
+              "To Mezhdunarodnaya  \u00b7  no stops on the way  \u00b7  top speed 50 km/h");
+}
+
+TEST_F(GameSceneTest, AFreeRideHasNoGoalStrip) {
+    StaticData::CurrentLevel = 0;
+    Load();
+    EXPECT_FALSE(Resolve(Names::kGoal)->activeSelf());
 }
 
 // --- tuning of the base train ---------------------------------------------------------------------

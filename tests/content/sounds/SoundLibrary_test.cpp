@@ -51,6 +51,8 @@ constexpr LengthRange kLengths[] = {
     {Sound::TunnelRumbleTube, 1.0f, 2.0f}, {Sound::TunnelRumbleVault, 1.0f, 2.0f},
     {Sound::JingleTubeA, 1.5f, 4.0f},      {Sound::JingleTubeB, 1.5f, 4.0f},
     {Sound::JingleVaultA, 1.5f, 4.0f},     {Sound::JingleVaultB, 1.5f, 4.0f},
+    {Sound::GradeFair, 0.5f, 2.0f},        {Sound::GradeGood, 0.5f, 2.0f},
+    {Sound::GradeGreat, 0.5f, 2.0f},       {Sound::GradePerfect, 0.5f, 2.0f},
 };
 
 class EverySound : public ::testing::TestWithParam<Sound> {};
