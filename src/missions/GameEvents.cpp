@@ -375,6 +375,8 @@ void GameEvents::SignalWin() {
         return;
     }
     won_ = true;
+    // The clock stops with the stop that won the run, so the panel's spare time is what it shows.
+    if (mission.time_limit_challenge) timer->Stop();
     Score();
     // The panel comes once the driver has seen how the last stop went.
     const float wait = grade_banner ? grade_banner->TimeLeft() : 0.0f;

@@ -9,7 +9,11 @@ void Timer::Init(int time, std::function<void()> method) {
     this->time = time;
     left_ = time;
     this->method = std::move(method);
-    StartCoroutine(Countdown());
+    countdown_ = StartCoroutine(Countdown());
+}
+
+void Timer::Stop() {
+    StopCoroutine(countdown_);
 }
 
 std::string Timer::TimeToString(int time) {

@@ -23,6 +23,9 @@ public:
     // "m : ss", minutes unpadded.
     static std::string TimeToString(int time);
 
+    // Holds the clock where it stands, for good: the run's outcome is decided.
+    void Stop();
+
     // Whole seconds still on the clock, as the label shows them; 0 once the countdown has ended.
     int TimeLeft() const { return left_; }
 
@@ -30,4 +33,5 @@ private:
     platform::Routine Countdown();
 
     int left_ = 0;
+    platform::RoutineHandle countdown_;
 };

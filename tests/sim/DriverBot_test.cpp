@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,7 +85,11 @@ TEST_P(EveryMission, IsWonByTheBotWithTheBaseTrainOrTheEngineItNeeds) {
     EXPECT_TRUE(run.Events("lose").empty());
     EXPECT_EQ(run.Events("stopped").back()["station"], mission.station_finish);
     if (mission.time_limit_challenge) {
-        EXPECT_LE(run.Events("win").front()["t"].get<double>(), 0.9 * mission.time_limit)
+        // The run is won at the stop at the finish (its panel waits for the grade banner), or earlier
+        // where passing the finish is enough.
+        const double decided = std::min(run.Events("win").front()["t"].get<double>(),
+                                        run.Events("stopped").back()["t"].get<double>());
+        EXPECT_LE(decided, 0.9 * mission.time_limit)
             << "won with less than 10 % of the " << mission.time_limit << " s to spare";
     }
 }
