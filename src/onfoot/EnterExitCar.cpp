@@ -11,6 +11,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ void JoystickVertical(const std::string& axis) {
         stick->verticalAxisName = axis;
         stick->RegisterAxes();
     }
+}
+
+// The driver's hands go back on the levers as they stand: whatever moved the train meanwhile (the
+// passenger ride's autopilot) leaves no throttle or brake behind that the levers do not show.
+void TakeTheLevers(const platform::GameObject& controls) {
+    for (const platform::Slider* lever : controls.GetComponentsInChildren<platform::Slider>())
+        lever->onValueChanged(lever->value());
 }
 
 }  // namespace
@@ -50,7 +58,10 @@ void EnterExitCar::GetIn() {
     player->transform()->SetLocalRotation(platform::Math::Identity());
     getOut->gameObject()->SetActive(true);
     OnFootView::HearFrom(*controller.cam->gameObject(), OnFootView::FigureCamera(*player));
-    for (const platform::Ref<platform::GameObject>& ui : controller.trainUi) ui->SetActive(true);
+    for (const platform::Ref<platform::GameObject>& ui : controller.trainUi) {
+        ui->SetActive(true);
+        TakeTheLevers(*ui);
+    }
     controller.SwapCamera(1);
 }
 

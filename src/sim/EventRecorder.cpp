@@ -13,6 +13,7 @@
 #include "missions/Semaphore.h"
 #include "missions/SpeedLimit.h"
 #include "network/Station.h"
+#include "onfoot/EnterExitPlayer.h"
 #include "passengers/Passenger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -151,6 +152,7 @@ void EventRecorder::Attach(MainController& controller) {
     revers_ = controller.revers;
     camera_ = controller.cam_pos_id;
     banner_shown_ = false;
+    on_foot_ = "cab";
 }
 
 void EventRecorder::Detach() {
@@ -199,6 +201,23 @@ void EventRecorder::Diff(const MainController& controller) {
         Push(Order::Camera, "camera", {{"mount", camera_}});
     }
     if (events_ && events_->penalty) WatchBanner(*events_->penalty);
+    WatchDriver(controller);
+}
+
+void EventRecorder::WatchDriver(const MainController& controller) {
+    const platform::GameObject* figure = controller.fpsController.get();
+    const EnterExitPlayer* player = figure ? figure->GetComponent<EnterExitPlayer>() : nullptr;
+    if (!player) return;
+    const char* state = !figure->activeSelf() ? "cab"
+                        : player->inCabin     ? "cab_on_foot"
+                        : !player->inside     ? "platform"
+                        : controller.isPassenger ? "passenger"
+                                                 : "carriage";
+    if (on_foot_ == state) return;
+    on_foot_ = state;
+    const platform::Vector3 at = figure->transform()->position();
+    Push(Order::OnFoot, "on_foot",
+         {{"state", on_foot_}, {"position", {Hundredths(at.x), Hundredths(at.y), Hundredths(at.z)}}});
 }
 
 void EventRecorder::WatchBanner(const Penalty& banner) {

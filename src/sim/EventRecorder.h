@@ -60,6 +60,7 @@ private:
         SignSkipped,
         LeftStation,
         Doors,
+        OnFoot,
         Passenger,
         Hazard,
         Penalty,
@@ -80,6 +81,7 @@ private:
     void Detach();
     void Diff(const MainController& controller);
     void WatchBanner(const Penalty& banner);
+    void WatchDriver(const MainController& controller);
     std::string StationName() const;
 
     platform::Log::Sink previous_sink_;
@@ -112,6 +114,8 @@ private:
     std::string banner_title_;
     std::string banner_value_;
     float banner_alpha_ = 0.0f;
+    // Where the driver is: "cab", "platform", "carriage", "passenger" or "cab_on_foot".
+    std::string on_foot_ = "cab";
     bool gold_known_ = false;
     int gold_ = 0;
 

@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<Scenario::Action, std::string_view>, 15> kActions{{
+constexpr std::array<std::pair<Scenario::Action, std::string_view>, 23> kActions{{
     {Scenario::Action::CloseBriefing, "close_briefing"},
     {Scenario::Action::Throttle, "throttle"},
     {Scenario::Action::Brake, "brake"},
@@ -31,6 +31,14 @@ constexpr std::array<std::pair<Scenario::Action, std::string_view>, 15> kActions
     {Scenario::Action::Restart, "restart"},
     {Scenario::Action::NextLevel, "next_level"},
     {Scenario::Action::Menu, "menu"},
+    {Scenario::Action::GetOut, "get_out"},
+    {Scenario::Action::GetIn, "get_in"},
+    {Scenario::Action::BoardCarriage, "board_carriage"},
+    {Scenario::Action::LeaveCarriage, "leave_carriage"},
+    {Scenario::Action::EnterCab, "enter_cab"},
+    {Scenario::Action::LeaveCab, "leave_cab"},
+    {Scenario::Action::Walk, "walk"},
+    {Scenario::Action::Look, "look"},
 }};
 
 // The last mission number of a line's table.
@@ -121,6 +129,13 @@ DriverBot::Options ReadBot(const Json& value, const std::string& field) {
     return options;
 }
 
+// Two numbers, the first within ±first_limit, the second within ±second_limit.
+platform::Vector2 Pair(const Json& value, const std::string& field, double first_limit, double second_limit) {
+    if (!value.is_array() || value.size() != 2) Fail(field, "expected two numbers");
+    return {static_cast<float>(Number(value[0], field + "[0]", -first_limit, first_limit)),
+            static_cast<float>(Number(value[1], field + "[1]", -second_limit, second_limit))};
+}
+
 Scenario::Step ReadStep(const Json& value, const std::string& field) {
     Members members(value, field);
     Scenario::Step step;
@@ -142,6 +157,7 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
     for (const auto& [a, name] : kActions) names.emplace(name, a);
     step.action = Named(*action, members.Path("action"), names);
     const Json* lever = members.Find("value");
+    const std::string name(Scenario::ActionName(step.action));
     if (Scenario::TakesPosition(step.action)) {
         if (!lever) Fail(members.Path("value"), "missing: a lever position from 0 to 1");
         step.value = static_cast<float>(Number(*lever, members.Path("value"), 0.0, 1.0));
@@ -151,8 +167,20 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
             Integer(*lever, members.Path("value"), -Scenario::kMaxNotches, Scenario::kMaxNotches);
         if (notches == 0) Fail(members.Path("value"), "a press moves the lever at least one notch");
         step.value = static_cast<float>(notches);
+    } else if (Scenario::TakesPair(step.action)) {
+        const bool walk = step.action == Scenario::Action::Walk;
+        if (!lever)
+            Fail(members.Path("value"), walk ? "missing: the stick [x, z]" : "missing: [yaw, pitch] in degrees");
+        step.pair = Pair(*lever, members.Path("value"), walk ? 1.0 : 3600.0, walk ? 1.0 : 180.0);
     } else if (lever) {
-        Fail(members.Path("value"), std::string(Scenario::ActionName(step.action)) + " takes no value");
+        Fail(members.Path("value"), name + " takes no value");
+    }
+    const Json* duration = members.Find("for");
+    if (step.action == Scenario::Action::Walk) {
+        if (!duration) Fail(members.Path("for"), "missing: seconds to hold the stick");
+        step.duration = Number(*duration, members.Path("for"), 0.0, 1e7);
+    } else if (duration) {
+        Fail(members.Path("for"), name + " takes no duration");
     }
     members.RejectOthers();
     return step;

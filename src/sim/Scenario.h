@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ads/HouseAds.h"
+#include "platform/math/Math.h"
 #include "sim/DriverBot.h"
 
 // One headless run as a scenario file asks for it (a JSON object; see the README's "Headless simulator"
@@ -32,7 +33,15 @@ struct Scenario {
         PassengerMode,
         Restart,
         NextLevel,
-        Menu
+        Menu,
+        GetOut,
+        GetIn,
+        BoardCarriage,
+        LeaveCarriage,
+        EnterCab,
+        LeaveCab,
+        Walk,
+        Look
     };
 
     struct Step {
@@ -47,6 +56,11 @@ struct Scenario {
         // Seconds past `t` the step may wait for its widget to be shown and pressable; later steps
         // wait with it.
         double wait = 0.0;
+        // walk: the stick, sideways (x, right positive) and ahead (z); look: yaw (right positive) and
+        // pitch (up positive) in degrees.
+        platform::Vector2 pair{0.0f};
+        // walk: seconds the stick is held.
+        double duration = 0.0;
     };
 
     // A settings entry written before the game loads its progress; its JSON type picks the kind.
@@ -83,4 +97,5 @@ struct Scenario {
     }
     // A press of a notch key moves a lever at most this many notches in one step.
     static constexpr int kMaxNotches = 20;
+    static bool TakesPair(Action action) { return action == Action::Walk || action == Action::Look; }
 };

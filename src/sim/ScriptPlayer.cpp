@@ -3,20 +3,54 @@
 #include <algorithm>
 #include <sstream>
 
+#include <cmath>
+
 #include "content/scenes/GameSceneNames.h"
+#include "driving/MainController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/fps/FirstPersonController.h"
+#include "platform/fps/MouseLook.h"
+#include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
 
 namespace gsn = GameSceneNames;
 
+namespace {
+
+// Times are sums of float frame steps: a step due "now" must not wait a frame for a rounding error.
+constexpr double kSlack = 1e-6;
+
+platform::InputState& Input() {
+    return platform::World::Current().Service<platform::InputState>();
+}
+
+// The raw stick reading that comes out of the dead zone as `value`.
+float StickReading(float value) {
+    if (value == 0.0f) return 0.0f;
+    const float dead = platform::InputState::kStickDeadZone;
+    return std::copysign(std::fabs(value) * (1.0f - dead) + dead, value);
+}
+
+// The look that a drag turns now: the walking figure's, or the free cabin view's.
+const platform::MouseLook* LookInUse() {
+    const MainController* controller = MainController::Instance.get();
+    if (!controller) return nullptr;
+    const platform::GameObject* figure = controller->fpsController.get();
+    if (figure && figure->activeInHierarchy())
+        if (const auto* walker = figure->GetComponent<platform::FirstPersonController>())
+            return &walker->mouseLook;
+    return controller->camIsCabine ? controller->m_MouseLook.get() : nullptr;
+}
+
+}  // namespace
+
 void ScriptPlayer::PlayUntil(double t) {
-    // Times are sums of float frame steps: a step due "now" must not wait a frame for a rounding error.
-    constexpr double kSlack = 1e-6;
+    ReleaseStick(t);
     for (; next_ < steps_.size() && steps_[next_].t <= t + kSlack; ++next_, previous_done_ = t) {
         const Scenario::Step& step = steps_[next_];
-        if (Perform(step)) continue;
+        if (Perform(step, t)) continue;
         // Still waiting for its widget: this step and every later one stay for the next frames. A
         // step held up behind a waiting one has its whole wait from when that one was done.
         if (t + kSlack < std::max(step.t, previous_done_) + step.wait) return;
@@ -38,7 +72,34 @@ bool ScriptPlayer::Click(const std::string& path) {
     return button && button->Click();
 }
 
-bool ScriptPlayer::Perform(const Scenario::Step& step) {
+bool ScriptPlayer::Walk(platform::Vector2 stick, double until) {
+    const MainController* controller = MainController::Instance.get();
+    if (!controller || !controller->fpsController || !controller->fpsController->activeInHierarchy())
+        return false;
+    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickX, StickReading(stick.x));
+    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickY, StickReading(stick.y));
+    walk_until_ = until;
+    return true;
+}
+
+void ScriptPlayer::ReleaseStick(double t) {
+    if (walk_until_ < 0.0 || t + kSlack < walk_until_) return;
+    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickX, 0.0f);
+    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickY, 0.0f);
+    walk_until_ = -1.0;
+}
+
+bool ScriptPlayer::Look(platform::Vector2 degrees) {
+    const platform::MouseLook* look = LookInUse();
+    if (!look) return false;
+    platform::InputState& input = Input();
+    const float per_pixel = platform::InputState::kMousePerPixel;
+    input.MoveMouse(input.mousePosition(),
+                    {degrees.x / (look->XSensitivity * per_pixel), degrees.y / (look->YSensitivity * per_pixel)});
+    return true;
+}
+
+bool ScriptPlayer::Perform(const Scenario::Step& step, double t) {
     if (!step.click.empty()) return Click(step.click);
     using Action = Scenario::Action;
     switch (step.action) {
@@ -73,6 +134,22 @@ bool ScriptPlayer::Perform(const Scenario::Step& step) {
             return controls_.Press({gsn::kWinNext});
         case Action::Menu:
             return controls_.Press({gsn::kWinMenu, gsn::kLoseMenu, gsn::kPauseMenu});
+        case Action::GetOut:
+            return controls_.Press({gsn::kGetOutButton});
+        case Action::GetIn:
+            return controls_.Press({gsn::kGetInButton});
+        case Action::BoardCarriage:
+            return controls_.Press({gsn::kGetInCarriageButton});
+        case Action::LeaveCarriage:
+            return controls_.Press({gsn::kGetOutCarriageButton});
+        case Action::EnterCab:
+            return controls_.Press({gsn::kGetInCabinButton});
+        case Action::LeaveCab:
+            return controls_.Press({gsn::kGetOutCabinButton});
+        case Action::Walk:
+            return Walk(step.pair, t + step.duration);
+        case Action::Look:
+            return Look(step.pair);
     }
     return false;
 }

@@ -16,7 +16,7 @@ public:
 
     // Performs every step due by simulated time `t`.
     void PlayUntil(double t);
-    bool Finished() const { return next_ == steps_.size(); }
+    bool Finished() const { return next_ == steps_.size() && walk_until_ < 0.0; }
     // Steps that did nothing.
     int failed() const { return failed_; }
 
@@ -24,12 +24,19 @@ public:
     static bool Click(const std::string& path);
 
 private:
-    bool Perform(const Scenario::Step& step);
+    bool Perform(const Scenario::Step& step, double t);
+    // The walking stick as a gamepad's left stick, and its release once the walk is over.
+    bool Walk(platform::Vector2 stick, double until);
+    void ReleaseStick(double t);
+    // A mouse drag over bare scene by this many degrees of the view that is looking round.
+    static bool Look(platform::Vector2 degrees);
 
     std::vector<Scenario::Step> steps_;
     size_t next_ = 0;
     // When the step before next_ was done (or given up).
     double previous_done_ = 0.0;
     int failed_ = 0;
+    // The stick is held until then.
+    double walk_until_ = -1.0;
     CabControls controls_;
 };

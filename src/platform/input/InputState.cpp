@@ -19,8 +19,8 @@ struct InputState::NamedAxis {
 namespace {
 
 constexpr float kKeyRampPerSecond = 3.0f;
-constexpr float kMousePerPixel = 0.1f;
-constexpr float kStickDeadZone = 0.19f;
+constexpr float kMousePerPixel = InputState::kMousePerPixel;
+constexpr float kStickDeadZone = InputState::kStickDeadZone;
 
 // Sticks rest a little off centre; inside the dead zone reads 0, beyond it is rescaled so that full
 // travel still gives 1.

@@ -38,6 +38,10 @@ class World;
 // on reversing); GetAxisRaw gives the unsmoothed value. Sticks have a dead zone of 0.19.
 class InputState {
 public:
+    // What a pixel of mouse movement gives "Mouse X" and "Mouse Y".
+    static constexpr float kMousePerPixel = 0.1f;
+    static constexpr float kStickDeadZone = 0.19f;
+
     explicit InputState(World& world);
 
     // --- fed by the backend, tests and the scenario runner --------------------------------------

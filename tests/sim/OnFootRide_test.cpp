@@ -1,0 +1,68 @@
+// A free ride with the driver on foot, driven headless through the scene's own buttons and stick:
+// stop, get out, walk to a carriage, buy the ride, ride to the next platform, walk to the cab, drive on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim/SimRun.h"
+
+namespace {
+
+using Json = SimRun::Json;
+
+// The script stops 8 m short of Kuntsevskaya's sign and opens the doors. The driver leaves the cab,
+// turns to face the train, sidesteps 10 m back along it to the first carriage door and boards. The
+// ride's autopilot brings the train into Pionerskaya; the driver leaves the car, walks ahead along the
+// platform to where the cab stands, takes the seat and drives off.
+constexpr const char* kRide = R"({"line": 1, "mission": 0, "prefs": {"gold": 500}, "driver": "script",
+    "stop_after": 175, "script": [
+    {"t": 3, "action": "throttle", "value": 1},
+    {"t": 20, "action": "throttle", "value": 0}, {"t": 20, "action": "brake", "value": 1},
+    {"t": 33, "action": "brake", "value": 0},
+    {"t": 34, "action": "doors"},
+    {"t": 35, "action": "get_out"},
+    {"t": 36, "action": "look", "value": [180, 0]},
+    {"t": 37, "action": "walk", "value": [-1, 0], "for": 6.4},
+    {"t": 44, "action": "board_carriage"},
+    {"t": 45, "action": "passenger_mode"},
+    {"t": 110, "action": "leave_carriage"},
+    {"t": 111, "action": "walk", "value": [0, 1], "for": 30},
+    {"t": 142, "action": "get_in"},
+    {"t": 144, "action": "throttle", "value": 1}]})";
+
+// The events of the run that tell the story, in order, as "event station-or-state".
+std::vector<std::string> Story(const SimRun& run) {
+    std::vector<std::string> story;
+    for (const Json& line : run.lines) {
+        const std::string event = line["event"];
+        if (event == "on_foot") story.push_back(event + " " + line["state"].get<std::string>());
+        if (event == "stopped" || event == "left_station")
+            story.push_back(event + " " + line["station"].get<std::string>());
+    }
+    return story;
+}
+
+TEST(OnFootRide, GetsOutRidesAsAPassengerAndDrivesOnFromTheNextPlatform) {
+    const SimRun run = SimRun::Of(kRide);
+    const std::vector<std::string> expected = {
+        "stopped Kuntsevskaya",  "on_foot platform",    "on_foot carriage",      "on_foot passenger",
+        "left_station Kuntsevskaya", "stopped Pionerskaya", "on_foot carriage", "on_foot platform",
+        "on_foot cab",           "left_station Pionerskaya"};
+    EXPECT_EQ(Story(run), expected);
+
+    // The ride costs 300 and earns no stop reward at the platform it ends at.
+    bool paid = false;
+    for (const Json& gold : run.Events("gold")) paid |= gold["delta"] == -300;
+    EXPECT_TRUE(paid);
+    const std::vector<Json> stops = run.Events("stopped");
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_LE(stops[1]["distance"].get<double>(), 9.0) << "the autopilot halts within the stop tolerance";
+
+    // On foot the figure's middle is a metre over the platform top, never down on the track.
+    for (const Json& line : run.Events("on_foot")) {
+        if (line["state"] == "platform") EXPECT_GT(line["position"][1].get<double>(), 1.5) << line.dump();
+    }
+}
+
+}  // namespace
