@@ -29,8 +29,10 @@ using Sound = SoundLibrary::Sound;
 
 namespace {
 
-// The figure's middle stands 1 above its feet; its eyes 1.65 above them.
-constexpr float kEyeAboveMiddle = 0.65f;
+// A figure well under the cars' inside height (1.75, less under the cab's curved roof), its eyes 1.5
+// above its feet.
+constexpr float kFigureHeight = 1.6f;
+constexpr float kEyeAboveMiddle = 0.7f;
 constexpr float kFieldOfView = 65.0f;
 constexpr float kFarClip = 1500.0f;
 // The stick's ring and its travel, in canvas units.
@@ -46,8 +48,10 @@ constexpr int kButtonText = 26;
 
 GameObject* Figure(MainController& controller) {
     GameObject* figure = GameObject::Create("FPSController");
-    figure->AddComponent<platform::FirstPersonController>()->mouseLook.MinimumX = -80.0f;
-    figure->GetComponent<platform::FirstPersonController>()->mouseLook.MaximumX = 80.0f;
+    auto* walker = figure->AddComponent<platform::FirstPersonController>();
+    walker->height = kFigureHeight;
+    walker->mouseLook.MinimumX = -80.0f;
+    walker->mouseLook.MaximumX = 80.0f;
     auto* steps = figure->AddComponent<platform::AudioSource>();
     steps->playOnAwake = false;
     steps->volume = 0.6f;

@@ -1,0 +1,86 @@
+#pragma once
+// The "Game" scene of a free ride on line 1, driven by a script to a stop at its first platform, for
+// the driver on foot to get out there.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/Scenes.h"
+#include "driving/MainController.h"
+#include "driving/MainTrain.h"
+#include "network/Station.h"
+#include "network/SubwayNode.h"
+#include "onfoot/EnterExitPlayer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
+#include "progress/StaticData.h"
+#include "sim/Scenario.h"
+#include "sim/ScriptPlayer.h"
+#include "support/WorldFixture.h"
+
+class OnFootScene : public WorldTest {
+public:
+    void SetUp() override {
+        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
+        platform::Prefs::SetInt("gold", 500);
+        StaticData::Reset();
+        StaticData::missions.clear();
+        StaticData::CurrentLine = 1;
+        StaticData::CurrentLevel = 0;
+        RegisterScenes();
+        ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, "Game"));
+        Step();
+        mc = MainController::Instance.get();
+        figure = mc->fpsController.get();
+        player = figure->GetComponent<EnterExitPlayer>();
+    }
+
+    void TearDown() override {
+        StaticData::Reset();
+        platform::Prefs::SetStore(nullptr);
+    }
+
+    // Runs the script's steps (a JSON array) frame by frame until `until` seconds of the run.
+    void Play(const std::string& steps, double until) {
+        const Scenario scenario = Scenario::Parse(R"({"driver": "script", "script": )" + steps + "}");
+        ScriptPlayer script(scenario.script);
+        for (; t_ < until; t_ += 0.02) {
+            script.PlayUntil(t_);
+            Step();
+        }
+    }
+
+    // Into Kuntsevskaya, 8 m short of its sign, doors open, the driver out on the platform.
+    void GetOutAtTheFirstPlatform() {
+        Play(R"([{"t": 3, "action": "throttle", "value": 1},
+                 {"t": 20, "action": "throttle", "value": 0}, {"t": 20, "action": "brake", "value": 1},
+                 {"t": 33, "action": "brake", "value": 0}, {"t": 34, "action": "doors"},
+                 {"t": 35, "action": "get_out"}])",
+             35.5);
+        ASSERT_TRUE(mc->stop_on_station);
+        ASSERT_TRUE(mc->doorsOpen);
+        ASSERT_TRUE(figure->activeSelf());
+    }
+
+    Train& CabCar() const { return *mc->mainTrain->prev; }
+    const Station& Here() const { return *mc->station_now; }
+    static bool Shown(const platform::Ref<platform::Button>& button) { return button->gameObject()->activeSelf(); }
+
+    // Puts the figure at `position`, level, facing along `facing`.
+    void Place(const platform::Vector3& position, platform::Vector3 facing) {
+        facing.y = 0.0f;
+        figure->transform()->SetPositionAndRotation(position, platform::Math::LookRotation(facing));
+    }
+
+    MainController* mc = nullptr;
+    platform::GameObject* figure = nullptr;
+    EnterExitPlayer* player = nullptr;
+
+private:
+    double t_ = 0.0;
+};
