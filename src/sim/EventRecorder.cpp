@@ -208,9 +208,9 @@ void EventRecorder::WatchDriver(const MainController& controller) {
     const platform::GameObject* figure = controller.fpsController.get();
     const EnterExitPlayer* player = figure ? figure->GetComponent<EnterExitPlayer>() : nullptr;
     if (!player) return;
-    const char* state = !figure->activeSelf() ? "cab"
-                        : player->inCabin     ? "cab_on_foot"
-                        : !player->inside     ? "platform"
+    const char* state = !figure->activeSelf()    ? "cab"
+                        : player->inCabin        ? "cab_on_foot"
+                        : !player->inside        ? "platform"
                         : controller.isPassenger ? "passenger"
                                                  : "carriage";
     if (on_foot_ == state) return;

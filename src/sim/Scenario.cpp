@@ -170,7 +170,8 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
     } else if (Scenario::TakesPair(step.action)) {
         const bool walk = step.action == Scenario::Action::Walk;
         if (!lever)
-            Fail(members.Path("value"), walk ? "missing: the stick [x, z]" : "missing: [yaw, pitch] in degrees");
+            Fail(members.Path("value"),
+                 walk ? "missing: the stick [x, z]" : "missing: [yaw, pitch] in degrees");
         step.pair = Pair(*lever, members.Path("value"), walk ? 1.0 : 3600.0, walk ? 1.0 : 180.0);
     } else if (lever) {
         Fail(members.Path("value"), name + " takes no value");

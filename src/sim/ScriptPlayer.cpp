@@ -94,8 +94,8 @@ bool ScriptPlayer::Look(platform::Vector2 degrees) {
     if (!look) return false;
     platform::InputState& input = Input();
     const float per_pixel = platform::InputState::kMousePerPixel;
-    input.MoveMouse(input.mousePosition(),
-                    {degrees.x / (look->XSensitivity * per_pixel), degrees.y / (look->YSensitivity * per_pixel)});
+    input.MoveMouse(input.mousePosition(), {degrees.x / (look->XSensitivity * per_pixel),
+                                            degrees.y / (look->YSensitivity * per_pixel)});
     return true;
 }
 

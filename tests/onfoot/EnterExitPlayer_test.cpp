@@ -30,7 +30,8 @@ protected:
         const Vector3 exit = mc->currentGetOutPosition->position();
         const platform::Transform& right = *car.right_doors.front();
         const platform::Transform& left = *car.left_doors.front();
-        return platform::Math::Distance(right.position(), exit) < platform::Math::Distance(left.position(), exit)
+        return platform::Math::Distance(right.position(), exit) <
+                       platform::Math::Distance(left.position(), exit)
                    ? right
                    : left;
     }
@@ -41,7 +42,9 @@ protected:
         return face;
     }
     // `distance` out from the door's face, looking at it.
-    void FaceTheDoorFrom(float distance) { Place(DoorFace() + Door().forward() * distance, -Door().forward()); }
+    void FaceTheDoorFrom(float distance) {
+        Place(DoorFace() + Door().forward() * distance, -Door().forward());
+    }
 
     void Walk(float seconds) {
         auto& input = world.Service<platform::InputState>();
@@ -82,7 +85,9 @@ TEST_F(EnterExitPlayerTest, TheLookRayOffersBoardingOnlyWithinReachOfAnOpenDoorF
         FaceTheDoorFrom(c.distance);
         Step();
         EXPECT_EQ(Shown(player->getInCarriageButton), c.offered);
-        if (c.offered) EXPECT_EQ(player->currentCarriage.get(), &CabCar());
+        if (c.offered) {
+            EXPECT_EQ(player->currentCarriage.get(), &CabCar());
+        }
     }
 }
 
@@ -120,7 +125,11 @@ TEST_F(EnterExitPlayerTest, AFigureInAMovingCarRidesAlongInsideAndCannotStepOutB
     GetOutAtTheFirstPlatform();
     Board();
     ASSERT_TRUE(mc->passengerButton->Click());
-    ASSERT_TRUE(mc->passengerPopup->transform()->Find("Start")->gameObject()->GetComponent<platform::Button>()->Click());
+    ASSERT_TRUE(mc->passengerPopup->transform()
+                    ->Find("Start")
+                    ->gameObject()
+                    ->GetComponent<platform::Button>()
+                    ->Click());
     ASSERT_TRUE(mc->isPassenger);
     Walk(25.0f);  // into the end wall and on, while the train pulls out
     EXPECT_GT(mc->kmh(), 20.0f);
@@ -156,7 +165,8 @@ TEST_F(EnterExitPlayerTest, WallsTheClosedDoorsAndThePlatformEdgeStopAWalker) {
     const WalkCase cases[] = {
         {"into the wall", exit.position(), exit.forward(), 3.6f - 0.28f},
         {"into a closed door", DoorFace() + out * 1.0f, -out, 1.0f - 0.28f},
-        {"off the edge between two doors", DoorFace() + out * 1.0f + Door().right() * 2.5f, -out, 0.86f + 0.22f},
+        {"off the edge between two doors", DoorFace() + out * 1.0f + Door().right() * 2.5f, -out,
+         0.86f + 0.22f},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +194,8 @@ TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftOntoTheNearestSpawnP
 
     // Where the figure stands in the cab it stands on the cab's floor.
     Step(5);
-    EXPECT_NEAR(figure->transform()->position().y, car.cabin->transform()->GetChild(1)->position().y + 0.8f, 0.05f);
+    EXPECT_NEAR(figure->transform()->position().y, car.cabin->transform()->GetChild(1)->position().y + 0.8f,
+                0.05f);
     player->getOutCabinButton->gameObject()->SetActive(true);
     ASSERT_TRUE(player->getOutCabinButton->Click());
     EXPECT_FALSE(player->inCabin);

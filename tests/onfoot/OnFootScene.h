@@ -69,7 +69,9 @@ public:
 
     Train& CabCar() const { return *mc->mainTrain->prev; }
     const Station& Here() const { return *mc->station_now; }
-    static bool Shown(const platform::Ref<platform::Button>& button) { return button->gameObject()->activeSelf(); }
+    static bool Shown(const platform::Ref<platform::Button>& button) {
+        return button->gameObject()->activeSelf();
+    }
 
     // Puts the figure at `position`, level, facing along `facing`.
     void Place(const platform::Vector3& position, platform::Vector3 facing) {

@@ -46,9 +46,10 @@ std::vector<std::string> Story(const SimRun& run) {
 TEST(OnFootRide, GetsOutRidesAsAPassengerAndDrivesOnFromTheNextPlatform) {
     const SimRun run = SimRun::Of(kRide);
     const std::vector<std::string> expected = {
-        "stopped Kuntsevskaya",  "on_foot platform",    "on_foot carriage",      "on_foot passenger",
-        "left_station Kuntsevskaya", "stopped Pionerskaya", "on_foot carriage", "on_foot platform",
-        "on_foot cab",           "left_station Pionerskaya"};
+        "stopped Kuntsevskaya",    "on_foot platform",          "on_foot carriage",
+        "on_foot passenger",       "left_station Kuntsevskaya", "stopped Pionerskaya",
+        "on_foot carriage",        "on_foot platform",          "on_foot cab",
+        "left_station Pionerskaya"};
     EXPECT_EQ(Story(run), expected);
 
     // The ride costs 300 and earns no stop reward at the platform it ends at.
@@ -61,7 +62,9 @@ TEST(OnFootRide, GetsOutRidesAsAPassengerAndDrivesOnFromTheNextPlatform) {
 
     // On foot the figure's middle is a metre over the platform top, never down on the track.
     for (const Json& line : run.Events("on_foot")) {
-        if (line["state"] == "platform") EXPECT_GT(line["position"][1].get<double>(), 1.5) << line.dump();
+        if (line["state"] == "platform") {
+            EXPECT_GT(line["position"][1].get<double>(), 1.5) << line.dump();
+        }
     }
 }
 

@@ -56,7 +56,8 @@ GameObject* Figure(MainController& controller) {
     steps->playOnAwake = false;
     steps->volume = 0.6f;
     auto* surface = figure->AddComponent<FootstepSurface>();
-    surface->platformSteps = {SoundLibrary::Get(Sound::StepPlatformA), SoundLibrary::Get(Sound::StepPlatformB)};
+    surface->platformSteps = {SoundLibrary::Get(Sound::StepPlatformA),
+                              SoundLibrary::Get(Sound::StepPlatformB)};
     surface->carSteps = {SoundLibrary::Get(Sound::StepCarA), SoundLibrary::Get(Sound::StepCarB)};
 
     GameObject* eyes = GameObject::Create("FirstPersonCharacter", figure->transform());
@@ -97,7 +98,8 @@ platform::Image* Stick(Transform* canvas) {
 }
 
 platform::Button* Choice(const char* name, Transform* parent, const Box& box, const char* caption) {
-    platform::Button* button = UiKit::PushButton(name, parent, box, caption, UiKit::kPanelButton, kButtonText);
+    platform::Button* button =
+        UiKit::PushButton(name, parent, box, caption, UiKit::kPanelButton, kButtonText);
     button->gameObject()->SetActive(false);
     return button;
 }
