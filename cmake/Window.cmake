@@ -53,9 +53,10 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
     target_link_libraries(render_screenshot_tests PRIVATE GTest::gtest)
     target_include_directories(render_screenshot_tests PRIVATE ${CMAKE_SOURCE_DIR}/apps/metro
                                                                ${CMAKE_SOURCE_DIR}/src)
-    target_compile_definitions(render_screenshot_tests PRIVATE METRO_BINARY="$<TARGET_FILE:metro>")
-    add_dependencies(render_screenshot_tests metro)
-    foreach(group Showcase Label Scale Game DemoViews)
+    target_compile_definitions(render_screenshot_tests PRIVATE METRO_BINARY="$<TARGET_FILE:metro>"
+                                                               METRO_SIM_BINARY="$<TARGET_FILE:metro-sim>")
+    add_dependencies(render_screenshot_tests metro metro-sim)
+    foreach(group Showcase Label Scale Game DemoViews StopMarker)
       add_test(NAME render.${group} COMMAND render_screenshot_tests --gtest_filter=${group}*)
       # One at a time: parallel xvfb-run -a can race for a display number, and the groups share
       # screenshot files.

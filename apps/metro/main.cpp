@@ -52,27 +52,33 @@ bool ChooseRun(platform::World& world, const AppOptions& options) {
     return true;
 }
 
-// Puts each run's camera on one mount once the run is under way, as the VIEW button would; kept
-// across scene loads like the bot. It waits for the train to have left its starting platform and a
-// moment more: the departure puts the driving view back and hides the cabin a few frames later.
+// Keeps each run's camera on one mount once the run is under way, as the VIEW button would; kept
+// across scene loads like the bot. Whenever the run moves the view elsewhere (a stop's station view,
+// the departure's driving view) it waits a moment before putting it back: the departure hides the
+// cabin a few frames after it.
 class ViewPick : public platform::Component {
 public:
+    static constexpr float kSettle = 0.5f;
     int mount = 0;
 
     void FixedUpdate() override {
         MainController* controller = MainController::Instance.get();
-        if (!controller || controller == done_.get() || !controller->node || controller->pause ||
-            controller->stop_on_station || platform::Time::time() < 2.0f)
+        if (!controller || !controller->node || controller->pause || platform::Time::time() < 2.0f) return;
+        if (controller->cam_pos_id == mount) {
+            away_ = 0.0f;
             return;
+        }
+        away_ += platform::Time::fixedDeltaTime();
         const auto& mounts = controller->camera_positions;
-        if (mount >= static_cast<int>(mounts.size()) || !mounts[static_cast<size_t>(mount)]) return;
+        if (away_ < kSettle || mount >= static_cast<int>(mounts.size()) ||
+            !mounts[static_cast<size_t>(mount)])
+            return;
+        // Inside a tunnel zone the view stays; it is tried again on the next step.
         controller->SwapCamera(mount);
-        // Inside a tunnel zone the view stays; try again on the next step.
-        if (controller->cam_pos_id == mount) done_ = controller;
     }
 
 private:
-    platform::Ref<MainController> done_;
+    float away_ = 0.0f;
 };
 
 void PickView(platform::World& world, const AppOptions& options) {

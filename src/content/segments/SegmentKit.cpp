@@ -94,6 +94,12 @@ void SegmentKit::BuildStation(GameObject& root, GameObject& model) const {
         auto* board_text = Child(stop, "Label", layout.stop_text).AddComponent<platform::TextMesh>();
         board_text->text = "STOP";
         board_text->characterSize = 0.28f;
+        GameObject& marker = Child(root, side + "StopMarker", place(layout.stop));
+        for (const Part& part : layout.stop_marker) AddRenderer(marker, part);
+        auto* marker_text =
+            Child(marker, "Label", layout.stop_marker_text).AddComponent<platform::TextMesh>();
+        marker_text->text = "STOP";
+        marker_text->characterSize = 0.42f;
         GameObject& camera = Child(root, side + "Camera", place(layout.camera));
         GameObject& exit = Child(root, side + "Exit", place(layout.exit));
         for (size_t i = 0; i < layout.spots.size(); ++i) {

@@ -66,6 +66,10 @@ public:
         // The sign's board and post, and where its text stands, in the stop's own frame.
         std::vector<Part> stop_sign;
         TrackPath::Pose stop_text;
+        // The marker over the track that a driver judges the stop by, in the stop's frame; it stays
+        // up when the sign is put away.
+        std::vector<Part> stop_marker;
+        TrackPath::Pose stop_marker_text;
         TrackPath::Pose camera, exit;
         std::vector<TrackPath::Pose> spots;
         // Where the waiting passengers of a spot stand, in the spot's frame, in boarding order, and

@@ -431,6 +431,31 @@ void StopSign(SegmentKit::Platform& layout, const SegmentStyle& style) {
     layout.stop_text = {board + Vector3(0.0f, 0.0f, -0.04f)};
 }
 
+// A lit board hung over the track just past the stop, at the driver's eye level: in the middle of the
+// driving view while the train stands at the sign, and growing into it all through the approach. It
+// hangs from an arm on a post at the platform's side, low enough for the lowest vault over a track,
+// high enough for the cab's roof to pass under it.
+void StopMarker(SegmentKit::Platform& layout, const SegmentStyle& style) {
+    constexpr float kAhead = 5.0f;
+    constexpr float kMiddle = 4.1f;
+    const float post_x = (layout.platform_at_right ? 1.0f : -1.0f) * 2.3f;
+    const float arm_y = kMiddle + 0.47f;
+    const Vector3 board(0.0f, kMiddle, kAhead);
+    platform::MeshBuilder steel("Stop marker post");
+    const float post_height = arm_y + 0.05f - ShellBuilder::kGround;
+    steel.Box({0.14f, post_height, 0.14f}, style.fitting,
+              {post_x, ShellBuilder::kGround + 0.5f * post_height, kAhead});
+    steel.Box({std::fabs(post_x) + 0.1f, 0.1f, 0.1f}, style.fitting, {0.5f * post_x, arm_y, kAhead});
+    platform::MeshBuilder frame("Stop marker frame");
+    frame.Box({1.7f, 0.86f, 0.05f}, Color::white(), board + Vector3(0.0f, 0.0f, 0.04f));
+    platform::MeshBuilder face("Stop marker board");
+    face.Box({1.5f, 0.66f, 0.06f}, Color::white(), board);
+    layout.stop_marker = {{"Post", steel.Build(), style.surface},
+                          {"Frame", frame.Build(), style.glow},
+                          {"Board", face.Build(), style.stop}};
+    layout.stop_marker_text = {board + Vector3(0.0f, 0.0f, -0.04f)};
+}
+
 void Markers(SegmentKit::Platform& layout, const Plan& plan) {
     const float edge = plan.Edge(), inward = plan.Inward();
     const float track_x = plan.TrackX(plan.Middle());
@@ -479,6 +504,7 @@ SegmentKit MakeStationKit(const StationShape& shape, const SegmentStyle& style) 
     // The name rides on the roundel's bar, which is narrower than a board.
     layout.label_size = style.setting == Setting::DeepTube ? 0.3f : 0.45f;
     StopSign(layout, style);
+    StopMarker(layout, style);
     Markers(layout, plan);
 
     ModelDraft draft(style);
