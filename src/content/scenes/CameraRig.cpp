@@ -9,6 +9,7 @@
 #include "platform/fps/MouseLook.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RainEffect.h"
+#include "platform/render/SmoothMotion.h"
 
 using platform::GameObject;
 using platform::Transform;
@@ -60,6 +61,7 @@ CameraRig::Built CameraRig::Build(MainController& controller, MainTrain& head) {
     lens->fieldOfView = kFieldOfView;
     lens->farClipPlane = kFarClip;
     camera->AddComponent<platform::AudioListener>();
+    camera->AddComponent<platform::SmoothMotion>();
     controller.cam = lens;
     controller.m_MouseLook = std::make_shared<platform::MouseLook>();
 

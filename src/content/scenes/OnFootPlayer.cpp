@@ -17,6 +17,7 @@
 #include "platform/fps/FirstPersonController.h"
 #include "platform/input/Joystick.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SmoothMotion.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -52,6 +53,7 @@ GameObject* Figure(MainController& controller) {
     walker->height = kFigureHeight;
     walker->mouseLook.MinimumX = -80.0f;
     walker->mouseLook.MaximumX = 80.0f;
+    figure->AddComponent<platform::SmoothMotion>();
     auto* steps = figure->AddComponent<platform::AudioSource>();
     steps->playOnAwake = false;
     steps->volume = 0.6f;

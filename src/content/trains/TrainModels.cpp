@@ -20,6 +20,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SmoothMotion.h"
 
 using platform::GameObject;
 using platform::Transform;
@@ -144,6 +145,8 @@ void BuildCabin(Train& car, const TrainMeshes& meshes) {
 
     // Train's Awake finds it too, but a scene still being built may hand it to the controller first.
     car.cabinLookPoint = Node("LookPoint", cabin->transform(), eye)->transform();
+    // The free cabin view turns it in physics steps.
+    car.cabinLookPoint->gameObject()->AddComponent<platform::SmoothMotion>();
     Node("StandPoint", cabin->transform(), {0.5f, Layout::kFloor, -look.cab_length + 0.6f});
     GameObject* seat = Node("DriverSeat", cabin->transform(), {eye.x, Layout::kFloor + 0.9f, eye.z - 0.2f});
     seat->tag = kDriverSeatTag;
@@ -180,6 +183,7 @@ Train* BuildCar(Transform* model, const TrainMeshes& meshes, int index, bool las
     GameObject* object =
         Node("Car" + std::to_string(index + 1), model, {0.0f, 0.0f, -Layout::kPitch * index});
     object->tag = kCarriageTag;
+    object->AddComponent<platform::SmoothMotion>();
     Train* car = object->AddComponent<Train>();
     car->headTrain = first;
 
@@ -240,6 +244,7 @@ MainTrain* BuildHead(Transform* parent, platform::Light*& head_light) {
     object->layer = platform::Layers::IgnoreRaycast;
     auto* head = object->AddComponent<MainTrain>();
     object->AddComponent<platform::Rigidbody>();
+    object->AddComponent<platform::SmoothMotion>();
     Solid(object, {0.0f, 2.0f, -0.6f}, {2.4f, 2.8f, 1.2f}, false);
     head->heigth = kEyeHeight;
     // The first car's nose stands right on the head, so stops are judged at the front of the train.

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
+#include "platform/render/PoseHistory.h"
 #include "platform/sdl/Screenshot.h"
 
 #if defined(__linux__)
@@ -170,11 +171,20 @@ void WindowApp::ApplySleepSetting() {
         SDL_EnableScreenSaver();
 }
 
+void WindowApp::DrawScene(World& world, int width, int height) {
+    PoseHistory* history = world.FindService<PoseHistory>();
+    if (!history) {
+        renderer_.Render(world, width, height);
+        return;
+    }
+    history->DrawBlended(PoseHistory::Alpha(world), [&] { renderer_.Render(world, width, height); });
+}
+
 void WindowApp::Render(World& world) {
     if (!options_.screenshot.empty()) {
         if (world.time().unscaled_time + 1e-9 < options_.screenshot_after) return;
         offscreen_.Bind();
-        renderer_.Render(world, offscreen_.width(), offscreen_.height());
+        DrawScene(world, offscreen_.width(), offscreen_.height());
         glFinish();
         result_ =
             Screenshot::Save(options_.screenshot, offscreen_.width(), offscreen_.height()) ? 0 : kFailed;
@@ -190,7 +200,7 @@ void WindowApp::Render(World& world) {
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
         const Clock::time_point start = Clock::now();
-        if (w > 0 && h > 0) renderer_.Render(world, w, h);
+        if (w > 0 && h > 0) DrawScene(world, w, h);
         render_seconds_ = Seconds(Clock::now() - start);
     }
     if (audio_) audio_->Mirror(world);

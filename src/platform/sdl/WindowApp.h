@@ -44,6 +44,8 @@ public:
 private:
     void Input(World& world);
     void Render(World& world);
+    // The scene with whatever moves in physics steps drawn between its last two steps.
+    void DrawScene(World& world, int width, int height);
     void HandleWindowEvent(World& world, const SDL_Event& event);
     void ApplySleepSetting();
     void PrintBench() const;
