@@ -139,10 +139,10 @@ void ShowState(platform::Button& button, MainController& controller, bool (*on)(
     caption->anchorMin.y = 0.42f;
     caption->sizeDelta = {0.0f, 0.0f};
     Transform* parent = button.transform();
-    GameObject* lamp = UiKit::Node("Lamp", parent, {{0.5f, 0.25f}, {-30.0f, 0.0f}, {16.0f, 16.0f}});
+    GameObject* lamp = UiKit::Node("Lamp", parent, {{0.5f, 0.25f}, {-34.0f, 0.0f}, {16.0f, 16.0f}});
     auto* state = button.gameObject()->AddComponent<StateLamp>();
     state->looks.push_back({UiKit::Picture(*lamp, "circle", kLampOff), UiKit::kThrottle, kLampOff});
-    state->label = UiKit::Label("State", parent, {{0.5f, 0.25f}, {12.0f, 0.0f}, {64.0f, 30.0f}}, off_text,
+    state->label = UiKit::Label("State", parent, {{0.5f, 0.25f}, {16.0f, 0.0f}, {76.0f, 30.0f}}, off_text,
                                 kStateText, platform::TextAnchor::MiddleLeft, UiKit::kDimText, true);
     state->looks.push_back({state->label, UiKit::kText, UiKit::kDimText});
     state->on_text = on_text;
@@ -186,8 +186,8 @@ SwitchButton* Reverser(Transform* parent, MainController& controller) {
     return lever;
 }
 
-void LeverCaption(Transform* layout, Vector2 anchor, float x, const char* text) {
-    UiKit::Label(std::string(text) + "Caption", layout, {anchor, {x, kLeverCaptionY}, {160.0f, 34.0f}}, text,
+void LeverCaption(Transform* layout, const char* lever, Vector2 anchor, float x, const char* text) {
+    UiKit::Label(std::string(lever) + "Caption", layout, {anchor, {x, kLeverCaptionY}, {160.0f, 34.0f}}, text,
                  kCaption, platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
 }
 
@@ -219,8 +219,8 @@ Layout ControlLayout(const char* name, Transform* canvas, MainController& contro
                   UiKit::Lever("Brake", parent, {kLeftMiddle, {kBrakeX, kLeverY}, kLeverSize}, UiKit::kBrake,
                                brake_notches),
                   DoorButton(parent, controller)};
-    LeverCaption(parent, kRightMiddle, kThrottleX, "POWER");
-    LeverCaption(parent, kLeftMiddle, kBrakeX, "BRAKE");
+    LeverCaption(parent, "Throttle", kRightMiddle, kThrottleX, "POWER");
+    LeverCaption(parent, "Brake", kLeftMiddle, kBrakeX, "BRAKE");
     return layout;
 }
 

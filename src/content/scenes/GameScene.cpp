@@ -14,9 +14,11 @@
 #include "content/scenes/GamePanels.h"
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/LineAssets.h"
+#include "content/scenes/HudLayout.h"
 #include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
+#include "content/scenes/ShortcutHint.h"
 #include "content/scenes/TunnelZones.h"
 #include "content/segments/SegmentLibrary.h"
 #include "content/signals/SignalModels.h"
@@ -140,7 +142,11 @@ void GameScene::Build(platform::World& world) {
     OnFootPlayer::Build(canvas->transform(), controller);
     RunDisplays::Build(canvas->transform(), *events);
     SignalWidgets::Build(*events->semaphore, canvas->transform());
+    ShortcutHint::Build(canvas->transform());
     GamePanels::Build(canvas->transform(), driving_ui, controller);
+    // Placed for the window's shape now, and again whenever it changes.
+    canvas->AddComponent<HudLayout>()->Arrange(
+        HudLayout::CanvasSize(*canvas->GetComponent<platform::Canvas>()));
 
     // Made last, so it starts after the controller has built the line.
     auto* zones = GameObject::Create("TunnelZones")->AddComponent<TunnelZones>();

@@ -55,6 +55,7 @@ inline constexpr const char* kTimer = "GameCanvas/Timer";
 inline constexpr const char* kPenalty = "GameCanvas/Penalty";
 inline constexpr const char* kGradeBanner = "GameCanvas/GradeBanner";
 inline constexpr const char* kGoal = "GameCanvas/Goal";
+inline constexpr const char* kSemaphoreIndicator = "GameCanvas/SemaphoreIndicator";
 inline constexpr const char* kAchievement = "GameCanvas/Achievement";
 inline constexpr const char* kAchievementClose = "GameCanvas/Achievement/Close";
 

@@ -12,6 +12,7 @@
 #include "ambience/SoundController.h"
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShortcutHint.h"
 #include "content/scenes/TunnelZones.h"
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
@@ -46,6 +47,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -434,6 +437,24 @@ TEST_F(GameSceneTest, BrakeSquealComesInTheLastSecondsOfAStop) {
     EXPECT_FALSE(mc->brakes_snd->isPlaying());
 }
 
+TEST_F(GameSceneTest, TheKeysAreShownOnTheFirstRunOnly) {
+    Load();
+    GameObject* hint = Resolve("GameCanvas/ShortcutHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeSelf());
+    // It waits out the briefing, then stays a while.
+    Step(1000);
+    EXPECT_TRUE(hint->activeSelf());
+    CloseBriefing();
+    Step(static_cast<int>(ShortcutHint::kShowFor / platform::Time::fixedDeltaTime()) - 50);
+    EXPECT_TRUE(hint->activeSelf());
+    Step(100);
+    EXPECT_FALSE(hint->activeSelf());
+
+    Load();
+    EXPECT_FALSE(Resolve("GameCanvas/ShortcutHint")->activeSelf());
+}
+
 TEST_F(GameSceneTest, PausePanelComesAndGoesWithThePause) {
     Load();
     CloseBriefing();
@@ -635,6 +656,143 @@ TEST_P(GameSceneLayout, ControlsKeepTheirPlacesOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLayout,
                          ::testing::Values(ScreenShape{1280, 720}, ScreenShape{2400, 1080},
                                            ScreenShape{1024, 768}, ScreenShape{800, 480}));
+
+// --- the interface fits every window ----------------------------------------------------------------
+
+struct HudCase {
+    int width;
+    int height;
+    int controls;  // the stored layout choice: 1 arcade, 2 hardcore
+};
+
+void PrintTo(const HudCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << (c.controls == 1 ? " arcade" : " hardcore");
+}
+
+class HudSweep : public GameSceneTest, public ::testing::WithParamInterface<HudCase> {
+protected:
+    void TearDown() override {
+        platform::Screen::SetSize(1280, 720);
+        GameSceneTest::TearDown();
+    }
+
+    // What one widget draws: a rectangle per graphic, so a label hanging beside its widget is judged
+    // where it is, not by the box round both.
+    struct Drawn {
+        std::string path;
+        std::vector<platform::Rect> rects;
+    };
+
+    // Anchors spread over a share of the parent: a container or an area, not a widget of its own size.
+    static bool Stretched(const platform::RectTransform& rect) { return rect.anchorMin != rect.anchorMax; }
+
+    // Everything the run may show over the driving view, shown at once: the canvas's own widgets and
+    // those of the shown containers, whoever built them. Panels, touch areas and the first run's key
+    // hint (spread over the screen, drawn over the run) are left out, as is what is hidden with its
+    // container (the layout not in use, the buttons of the driver on foot).
+    std::vector<GameObject*> Widgets(GameObject& parent) const {
+        std::vector<GameObject*> widgets;
+        for (platform::Transform* child : parent.transform()->children()) {
+            GameObject* object = child->gameObject();
+            const auto* rect = object->GetComponent<platform::RectTransform>();
+            if (!rect) continue;
+            if (Stretched(*rect)) {
+                // Containers draw nothing of their own; panels and overlays do.
+                const bool overlay = object->GetComponent<platform::Image>() != nullptr;
+                if (!overlay && object->activeSelf())
+                    for (GameObject* widget : Widgets(*object)) widgets.push_back(widget);
+                continue;
+            }
+            object->SetActive(true);
+            widgets.push_back(object);
+        }
+        return widgets;
+    }
+
+    // The screen area of every visible graphic the widget draws; a lever at both ends of its travel.
+    Drawn Extent(GameObject& widget) const {
+        const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+        Drawn drawn{widget.Path(), {}};
+        auto add = [&] {
+            for (const platform::Graphic* graphic : widget.GetComponentsInChildren<platform::Graphic>())
+                if (graphic->enabled() && graphic->color.a > 0.0f)
+                    drawn.rects.push_back(graphic->rectTransform()->ScreenRect(w, h));
+        };
+        if (auto* lever = widget.GetComponent<platform::Slider>()) {
+            const float was = lever->value();
+            for (float end : {lever->minValue, lever->maxValue}) {
+                lever->SetValueWithoutNotify(end);
+                add();
+            }
+            lever->SetValueWithoutNotify(was);
+        } else {
+            add();
+        }
+        return drawn;
+    }
+};
+
+std::string Describe(const platform::Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " .. " + std::to_string(r.max().x) + "," +
+           std::to_string(r.max().y);
+}
+
+TEST_P(HudSweep, NoWidgetOverlapsAnotherOrLeavesTheWindow) {
+    const HudCase c = GetParam();
+    platform::Screen::SetSize(c.width, c.height);
+    platform::Prefs::SetInt(StaticData::contols, c.controls);
+    Load();
+    CloseBriefing();
+    Step();
+    std::vector<Drawn> widgets;
+    for (GameObject* widget : Widgets(*Resolve(Names::kCanvas))) widgets.push_back(Extent(*widget));
+    ASSERT_GE(widgets.size(), 15u);
+    const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    constexpr float kSlack = 0.5f;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        for (const platform::Rect& a : widgets[i].rects)
+            EXPECT_TRUE(a.x >= -kSlack && a.y >= -kSlack && a.max().x <= w + kSlack &&
+                        a.max().y <= h + kSlack)
+                << widgets[i].path << " leaves the window: " << Describe(a);
+        for (size_t j = i + 1; j < widgets.size(); ++j)
+            for (const platform::Rect& a : widgets[i].rects)
+                for (const platform::Rect& b : widgets[j].rects) {
+                    const bool apart = a.max().x <= b.x + kSlack || b.max().x <= a.x + kSlack ||
+                                       a.max().y <= b.y + kSlack || b.max().y <= a.y + kSlack;
+                    EXPECT_TRUE(apart) << widgets[i].path << " overlaps " << widgets[j].path << ": "
+                                       << Describe(a) << " and " << Describe(b);
+                }
+    }
+}
+
+class UprightHud : public HudSweep {};
+
+// Held upright, the levers and the cab's buttons are all in the lower half, in reach of the thumbs.
+TEST_P(UprightHud, KeepsTheControlsInReachOfTheThumbs) {
+    const HudCase c = GetParam();
+    platform::Screen::SetSize(c.width, c.height);
+    platform::Prefs::SetInt(StaticData::contols, c.controls);
+    Load();
+    const bool arcade = c.controls == 1;
+    for (const char* path : {arcade ? Names::kArcadeThrottle : Names::kHardcoreThrottle,
+                             arcade ? Names::kArcadeBrake : Names::kHardcoreBrake,
+                             arcade ? Names::kArcadeDoors : Names::kHardcoreDoors, Names::kReverser,
+                             Names::kCameraButton, Names::kLightsButton}) {
+        const platform::Rect r = Find<platform::RectTransform>(path).ScreenRect(static_cast<float>(c.width),
+                                                                                static_cast<float>(c.height));
+        EXPECT_LT(r.max().y, 0.5f * static_cast<float>(c.height)) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudSweep,
+                         ::testing::Values(HudCase{1280, 720, 1}, HudCase{1920, 1080, 1},
+                                           HudCase{800, 600, 1}, HudCase{1280, 400, 1}, HudCase{600, 720, 1},
+                                           HudCase{1280, 720, 2}, HudCase{1920, 1080, 2},
+                                           HudCase{800, 600, 2}, HudCase{1280, 400, 2},
+                                           HudCase{600, 720, 2}));
+INSTANTIATE_TEST_SUITE_P(Windows, UprightHud,
+                         ::testing::Values(HudCase{600, 720, 1}, HudCase{600, 720, 2},
+                                           HudCase{720, 1280, 1}));
 
 TEST_F(GameSceneTest, EveryTextReadsAtTheReferenceSize) {
     Load();

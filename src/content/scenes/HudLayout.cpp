@@ -1,0 +1,198 @@
+#include "content/scenes/HudLayout.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "content/scenes/GameSceneNames.h"
+#include "driving/Minimap.h"
+#include "platform/app/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using platform::Vector2;
+
+namespace {
+
+namespace N = GameSceneNames;
+
+// Canvas units.
+constexpr float kMargin = 20.0f;
+constexpr float kGap = 12.0f;
+constexpr Vector2 kButton{112.0f, 84.0f};
+constexpr float kSpeedDial = 210.0f;
+constexpr float kAccelDial = 170.0f;
+// A lever's track, and how far its knob stands out of it at either end and side.
+constexpr float kLeverWidth = 96.0f;
+constexpr Vector2 kKnobOverhang{13.0f, 22.0f};
+constexpr float kLongestLever = 360.0f;
+constexpr Vector2 kCaption{120.0f, 34.0f};
+constexpr float kStripWidth = 40.0f;
+// The next station's name, over the strip and the throttle beside it.
+constexpr Vector2 kStationName{260.0f, 34.0f};
+// The top row: pause, coins, countdown, passenger ride and the signal ahead.
+constexpr float kTopRow = 76.0f;
+constexpr Vector2 kPause{76.0f, 76.0f};
+constexpr Vector2 kPill{210.0f, 64.0f};
+constexpr Vector2 kTimer{200.0f, 64.0f};
+constexpr Vector2 kSignal{190.0f, 64.0f};
+constexpr Vector2 kPenalty{440.0f, 104.0f};
+constexpr Vector2 kGetOut{190.0f, 68.0f};
+// The bottom row of a wide canvas, from its middle: reverser, doors, dials, camera, lights.
+constexpr float kRowOuter = 425.0f;
+constexpr float kRowInner = 300.0f;
+constexpr float kDialX = 115.0f;
+// The minimap puts the train a tenth of the way up its strip and announces a station 700 units ahead.
+constexpr float kStripTrain = 0.1f;
+constexpr float kAnnounced = 700.0f;
+constexpr float kMarkerHalf = 15.0f;
+
+struct Lever {
+    float x = 0.0f;
+    float bottom = 0.0f;
+    float length = 0.0f;
+};
+
+class Placer {
+public:
+    explicit Placer(platform::Transform& canvas) : canvas_(canvas) {}
+
+    // Puts the widget at `path` (a GameSceneNames path, or one below the canvas) with its centre at
+    // `centre` from the canvas's lower-left corner.
+    void Put(std::string_view path, Vector2 centre, Vector2 size) const {
+        platform::RectTransform* rect = Find(path);
+        if (!rect) return;
+        rect->anchorMin = rect->anchorMax = Vector2(0.0f);
+        rect->pivot = {0.5f, 0.5f};
+        rect->anchoredPosition = centre;
+        rect->sizeDelta = size;
+    }
+
+    platform::RectTransform* Find(std::string_view path) const {
+        const std::string_view canvas = N::kCanvas;
+        if (path.substr(0, canvas.size()) == canvas) path.remove_prefix(canvas.size() + 1);
+        platform::Transform* found = canvas_.Find(path);
+        return found ? found->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
+    }
+
+private:
+    platform::Transform& canvas_;
+};
+
+void PutLever(const Placer& at, const char* lever, const char* caption, const Lever& place) {
+    at.Put(lever, {place.x, place.bottom + 0.5f * place.length}, {kLeverWidth, place.length});
+    at.Put(caption, {place.x, place.bottom - kKnobOverhang.y - 4.0f - 0.5f * kCaption.y}, kCaption);
+}
+
+// Both layouts' levers and door buttons stand in the same places.
+void PutLevers(const Placer& at, const Lever& brake, const Lever& throttle, Vector2 doors) {
+    for (const char* layout : {N::kArcade, N::kHardcore}) {
+        const std::string root(layout);
+        PutLever(at, (root + "/Brake").c_str(), (root + "/BrakeCaption").c_str(), brake);
+        PutLever(at, (root + "/Throttle").c_str(), (root + "/ThrottleCaption").c_str(), throttle);
+        at.Put(root + "/Doors", doors, kButton);
+    }
+}
+
+// The strip beside the throttle, as long as the lever, its scale fitted so that a station enters at
+// the strip's top.
+void PutStrip(const Placer& at, float x, const Lever& throttle) {
+    at.Put(N::kMinimap, {x, throttle.bottom + 0.5f * throttle.length}, {kStripWidth, throttle.length});
+    if (platform::RectTransform* name = at.Find(std::string(N::kMinimap) + "/Name")) {
+        name->anchoredPosition = {0.0f, kKnobOverhang.y + 4.0f};
+        name->sizeDelta = kStationName;
+    }
+    if (platform::RectTransform* strip = at.Find(N::kMinimap))
+        if (auto* map = strip->gameObject()->GetComponent<Minimap>())
+            map->multipler = kAnnounced / ((1.0f - kStripTrain) * throttle.length - kMarkerHalf);
+}
+
+// The top row; an upright canvas moves the passenger ride under the signal and the penalty banner
+// under both.
+void PutTopRow(const Placer& at, Vector2 canvas, bool upright) {
+    const float w = canvas.x, h = canvas.y;
+    const float row = h - kMargin - 0.5f * kPill.y;
+    at.Put(N::kPauseButton, {kMargin + 0.5f * kPause.x, h - kMargin - 0.5f * kPause.y}, kPause);
+    at.Put(N::kMoney, {kMargin + kPause.x + kGap + 0.5f * kPill.x, row}, kPill);
+    at.Put(N::kTimer, {0.5f * w, row}, kTimer);
+    at.Put(N::kSemaphoreIndicator, {w - kMargin - 0.5f * kSignal.x, row}, kSignal);
+    const Vector2 passenger = upright ? Vector2{w - kMargin - 0.5f * kPill.x, row - kPill.y - kGap}
+                                      : Vector2{w - kMargin - kSignal.x - kGap - 0.5f * kPill.x, row};
+    at.Put(N::kPassengerButton, passenger, kPill);
+    const float below = (upright ? passenger.y - 0.5f * kPill.y : h - kMargin - kTopRow) - kGap;
+    at.Put(N::kPenalty, {0.5f * w, below - 0.5f * kPenalty.y}, kPenalty);
+}
+
+}  // namespace
+
+Vector2 HudLayout::CanvasSize(const platform::Canvas& canvas) {
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    return Vector2(w, h) / canvas.ScaleFactorFor(w, h);
+}
+
+void HudLayout::Arrange(Vector2 canvas) {
+    arranged_for_ = canvas;
+    const Placer at(*transform());
+    const float w = canvas.x, h = canvas.y;
+    const bool upright = w < h;
+    PutTopRow(at, canvas, upright);
+
+    const float knob = 0.5f * kLeverWidth + kKnobOverhang.x;
+    const float strip_x = w - kMargin - 0.5f * kStripWidth;
+    Lever brake{kMargin + knob};
+    Lever throttle{strip_x - 0.5f * kStripWidth - kGap - knob};
+    // Lowest and highest a lever's track may reach: its caption and knob below it, the station's
+    // name and the top row above it.
+    const float above_caption = kCaption.y + 4.0f + kKnobOverhang.y;
+    const float top = h - kMargin - kTopRow - kGap - (kStationName.y + 4.0f + kKnobOverhang.y);
+    const float row_y = kMargin + 0.5f * kButton.y;
+    const float dial_y = kMargin + 0.5f * kSpeedDial;
+
+    if (upright) {
+        // Everything a thumb works in the lower part: levers in the corners, buttons between them.
+        const float left = brake.x + knob + kGap, right = throttle.x - knob - kGap;
+        const float middle = 0.5f * (left + right);
+        brake.bottom = throttle.bottom = kMargin + above_caption;
+        brake.length = throttle.length = std::min(kLongestLever, top - brake.bottom);
+        const float pitch = kButton.x + kGap;
+        const char* row[] = {N::kReverser, nullptr, N::kCameraButton, N::kLightsButton};
+        for (int i = 0; i < 4; ++i)
+            if (row[i]) at.Put(row[i], {middle + (static_cast<float>(i) - 1.5f) * pitch, row_y}, kButton);
+        const float dials_y = kMargin + kButton.y + kGap + 0.5f * kSpeedDial;
+        const float speed_x = middle - 0.5f * (kSpeedDial + kGap + kAccelDial) + 0.5f * kSpeedDial;
+        at.Put(N::kSpeedometer, {speed_x, dials_y}, {kSpeedDial, kSpeedDial});
+        at.Put(N::kAccelerometer, {speed_x + 0.5f * (kSpeedDial + kAccelDial) + kGap, dials_y},
+               {kAccelDial, kAccelDial});
+        at.Put(N::kGetOutButton, {middle, dials_y + 0.5f * kSpeedDial + kGap + 0.5f * kGetOut.y}, kGetOut);
+        PutLevers(at, brake, throttle, {middle - 0.5f * pitch, row_y});
+    } else {
+        const float middle = 0.5f * w;
+        at.Put(N::kReverser, {middle - kRowOuter, row_y}, kButton);
+        at.Put(N::kCameraButton, {middle + kRowInner, row_y}, kButton);
+        at.Put(N::kLightsButton, {middle + kRowOuter, row_y}, kButton);
+        at.Put(N::kSpeedometer, {middle - kDialX, dial_y}, {kSpeedDial, kSpeedDial});
+        at.Put(N::kAccelerometer, {middle + kDialX, dial_y}, {kAccelDial, kAccelDial});
+        // The levers reach down beside the bottom row, or stop above it where it is in their way.
+        const float row_half = kRowOuter + 0.5f * kButton.x;
+        const bool row_in_the_way =
+            middle - row_half < brake.x + knob + kGap || middle + row_half > throttle.x - knob - kGap;
+        const float bottom = (row_in_the_way ? kMargin + kButton.y + kGap : kMargin) + above_caption;
+        const float length = std::min(kLongestLever, top - bottom);
+        brake.bottom = throttle.bottom = 0.5f * (bottom + top - length);
+        brake.length = throttle.length = length;
+        at.Put(N::kGetOutButton,
+               {throttle.x - knob - kGap - 0.5f * kGetOut.x, throttle.bottom + 0.5f * throttle.length},
+               kGetOut);
+        PutLevers(at, brake, throttle, {middle - kRowInner, row_y});
+    }
+    PutStrip(at, strip_x, throttle);
+}
+
+void HudLayout::Update() {
+    const auto* canvas = gameObject()->GetComponent<platform::Canvas>();
+    if (!canvas) return;
+    const Vector2 size = CanvasSize(*canvas);
+    if (size != arranged_for_) Arrange(size);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace platform {
+class Transform;
+}
+
+// The keyboard's cab shortcuts, shown over the driving view on the first run of the game until the
+// player has driven with them in sight for a while. It takes no taps, so the controls under it stay
+// in reach; the stored "shortcutsShown" entry keeps it from coming back.
+class ShortcutHint : public platform::Component {
+public:
+    static constexpr const char* kShownKey = "shortcutsShown";
+    // Seconds of running (not paused) play it stays for.
+    static constexpr float kShowFor = 15.0f;
+
+    // Builds the hint under `canvas`, shown only if it has never been shown.
+    static ShortcutHint* Build(platform::Transform* canvas);
+
+    void Update() override;
+
+private:
+    float shown_for_ = 0.0f;
+};
