@@ -38,6 +38,10 @@ constexpr Vector2 kPill{210.0f, 64.0f};
 constexpr Vector2 kTimer{200.0f, 64.0f};
 constexpr Vector2 kSignal{190.0f, 64.0f};
 constexpr Vector2 kPenalty{440.0f, 104.0f};
+// The mission's goal under the pause button; the stop's grade and the metres to the sign.
+constexpr Vector2 kGoal{600.0f, 44.0f};
+constexpr Vector2 kGrade{560.0f, 84.0f};
+constexpr Vector2 kCue{240.0f, 60.0f};
 constexpr Vector2 kGetOut{190.0f, 68.0f};
 // The bottom row of a wide canvas, from its middle: reverser, doors, dials, camera, lights.
 constexpr float kRowOuter = 425.0f;
@@ -108,20 +112,44 @@ void PutStrip(const Placer& at, float x, const Lever& throttle) {
             map->multipler = kAnnounced / ((1.0f - kStripTrain) * throttle.length - kMarkerHalf);
 }
 
-// The top row; an upright canvas moves the passenger ride under the signal and the penalty banner
-// under both.
-void PutTopRow(const Placer& at, Vector2 canvas, bool upright) {
+// How the middle of the view above the dials is shared.
+enum class Shape {
+    Wide,     // the goal strip under the pause button; cue, grade and penalty stacked over the dials
+    Short,    // too low for that stack: the goal joins the top row, grade and penalty side by side
+    Upright,  // narrower than high: the controls in the lower part, the displays over them
+};
+
+// Height a wide canvas needs for its stack: dials, cue, grade, penalty, goal strip and top row.
+constexpr float kStackHeight = kMargin + kSpeedDial + kGap + kCue.y + kGap + kGrade.y + kGap + kPenalty.y +
+                               kGap + kGoal.y + kGap + kMargin + kTopRow;
+
+// The top row, the goal strip and the penalty banner. Returns the lowest a lever's track may reach
+// up to.
+float PutTop(const Placer& at, Vector2 canvas, Shape shape) {
     const float w = canvas.x, h = canvas.y;
     const float row = h - kMargin - 0.5f * kPill.y;
+    const float under_row = h - kMargin - kTopRow - kGap;
     at.Put(N::kPauseButton, {kMargin + 0.5f * kPause.x, h - kMargin - 0.5f * kPause.y}, kPause);
-    at.Put(N::kMoney, {kMargin + kPause.x + kGap + 0.5f * kPill.x, row}, kPill);
-    at.Put(N::kTimer, {0.5f * w, row}, kTimer);
+    const float money_x = kMargin + kPause.x + kGap + 0.5f * kPill.x;
+    at.Put(N::kMoney, {money_x, row}, kPill);
     at.Put(N::kSemaphoreIndicator, {w - kMargin - 0.5f * kSignal.x, row}, kSignal);
-    const Vector2 passenger = upright ? Vector2{w - kMargin - 0.5f * kPill.x, row - kPill.y - kGap}
-                                      : Vector2{w - kMargin - kSignal.x - kGap - 0.5f * kPill.x, row};
-    at.Put(N::kPassengerButton, passenger, kPill);
-    const float below = (upright ? passenger.y - 0.5f * kPill.y : h - kMargin - kTopRow) - kGap;
-    at.Put(N::kPenalty, {0.5f * w, below - 0.5f * kPenalty.y}, kPenalty);
+    // The station's name stands over the throttle, between the lever and whatever is above it.
+    const float name_band = kStationName.y + 4.0f + kKnobOverhang.y;
+    if (shape == Shape::Short) {
+        const float timer_x = money_x + 0.5f * (kPill.x + kTimer.x) + kGap;
+        at.Put(N::kTimer, {timer_x, row}, kTimer);
+        at.Put(N::kGoal, {timer_x + 0.5f * (kTimer.x + kGoal.x) + kGap, row}, kGoal);
+        const float y = under_row - 0.5f * kPenalty.y;
+        at.Put(N::kGradeBanner, {0.5f * (w - kGap - kGrade.x), under_row - 0.5f * kGrade.y}, kGrade);
+        at.Put(N::kPenalty, {0.5f * (w + kGap + kPenalty.x), y}, kPenalty);
+        return under_row - name_band;
+    }
+    at.Put(N::kTimer, {0.5f * w, row}, kTimer);
+    const float goal_y = under_row - 0.5f * kGoal.y;
+    at.Put(N::kGoal, {kMargin + 0.5f * kGoal.x, goal_y}, kGoal);
+    at.Put(N::kPenalty, {0.5f * w, goal_y - 0.5f * kGoal.y - kGap - 0.5f * kPenalty.y}, kPenalty);
+    // The brake's knob stays under the goal strip; the throttle's name beside it.
+    return std::min(under_row - kGoal.y - kGap - kKnobOverhang.y, under_row - name_band);
 }
 
 }  // namespace
@@ -136,8 +164,9 @@ void HudLayout::Arrange(Vector2 canvas) {
     arranged_for_ = canvas;
     const Placer at(*transform());
     const float w = canvas.x, h = canvas.y;
-    const bool upright = w < h;
-    PutTopRow(at, canvas, upright);
+    const Shape shape = w < h ? Shape::Upright : h < kStackHeight ? Shape::Short : Shape::Wide;
+    const bool upright = shape == Shape::Upright;
+    const float top = PutTop(at, canvas, shape);
 
     const float knob = 0.5f * kLeverWidth + kKnobOverhang.x;
     const float strip_x = w - kMargin - 0.5f * kStripWidth;
@@ -146,7 +175,6 @@ void HudLayout::Arrange(Vector2 canvas) {
     // Lowest and highest a lever's track may reach: its caption and knob below it, the station's
     // name and the top row above it.
     const float above_caption = kCaption.y + 4.0f + kKnobOverhang.y;
-    const float top = h - kMargin - kTopRow - kGap - (kStationName.y + 4.0f + kKnobOverhang.y);
     const float row_y = kMargin + 0.5f * kButton.y;
     const float dial_y = kMargin + 0.5f * kSpeedDial;
 
@@ -165,7 +193,14 @@ void HudLayout::Arrange(Vector2 canvas) {
         at.Put(N::kSpeedometer, {speed_x, dials_y}, {kSpeedDial, kSpeedDial});
         at.Put(N::kAccelerometer, {speed_x + 0.5f * (kSpeedDial + kAccelDial) + kGap, dials_y},
                {kAccelDial, kAccelDial});
-        at.Put(N::kGetOutButton, {middle, dials_y + 0.5f * kSpeedDial + kGap + 0.5f * kGetOut.y}, kGetOut);
+        const float get_out_y = dials_y + 0.5f * kSpeedDial + kGap + 0.5f * kGetOut.y;
+        at.Put(N::kGetOutButton, {middle, get_out_y}, kGetOut);
+        const float cue_y = get_out_y + 0.5f * (kGetOut.y + kCue.y) + kGap;
+        at.Put(N::kStopDistance, {middle, cue_y}, kCue);
+        // Over the levers' tops and the station's name.
+        const float name_top = throttle.bottom + throttle.length + kKnobOverhang.y + 4.0f + kStationName.y;
+        at.Put(N::kGradeBanner,
+               {0.5f * w, std::max(cue_y + 0.5f * kCue.y, name_top) + kGap + 0.5f * kGrade.y}, kGrade);
         PutLevers(at, brake, throttle, {middle - 0.5f * pitch, row_y});
     } else {
         const float middle = 0.5f * w;
@@ -174,6 +209,11 @@ void HudLayout::Arrange(Vector2 canvas) {
         at.Put(N::kLightsButton, {middle + kRowOuter, row_y}, kButton);
         at.Put(N::kSpeedometer, {middle - kDialX, dial_y}, {kSpeedDial, kSpeedDial});
         at.Put(N::kAccelerometer, {middle + kDialX, dial_y}, {kAccelDial, kAccelDial});
+        const float cue_y = dial_y + 0.5f * (kSpeedDial + kCue.y) + kGap;
+        at.Put(N::kStopDistance, {middle, cue_y}, kCue);
+        at.Put(N::kGetOutButton, {middle + 0.5f * (kCue.x + kGetOut.x) + kGap, cue_y}, kGetOut);
+        if (shape == Shape::Wide)
+            at.Put(N::kGradeBanner, {middle, cue_y + 0.5f * (kCue.y + kGrade.y) + kGap}, kGrade);
         // The levers reach down beside the bottom row, or stop above it where it is in their way.
         const float row_half = kRowOuter + 0.5f * kButton.x;
         const bool row_in_the_way =
@@ -182,9 +222,6 @@ void HudLayout::Arrange(Vector2 canvas) {
         const float length = std::min(kLongestLever, top - bottom);
         brake.bottom = throttle.bottom = 0.5f * (bottom + top - length);
         brake.length = throttle.length = length;
-        at.Put(N::kGetOutButton,
-               {throttle.x - knob - kGap - 0.5f * kGetOut.x, throttle.bottom + 0.5f * throttle.length},
-               kGetOut);
         PutLevers(at, brake, throttle, {middle - kRowInner, row_y});
     }
     PutStrip(at, strip_x, throttle);

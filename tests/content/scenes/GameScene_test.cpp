@@ -686,6 +686,12 @@ protected:
     // Anchors spread over a share of the parent: a container or an area, not a widget of its own size.
     static bool Stretched(const platform::RectTransform& rect) { return rect.anchorMin != rect.anchorMax; }
 
+    // A widget with all it can show, such as the plate a display lights only when it has something to say.
+    static void ShowAll(GameObject& object) {
+        object.SetActive(true);
+        for (platform::Transform* child : object.transform()->children()) ShowAll(*child->gameObject());
+    }
+
     // Everything the run may show over the driving view, shown at once: the canvas's own widgets and
     // those of the shown containers, whoever built them. Panels, touch areas and the first run's key
     // hint (spread over the screen, drawn over the run) are left out, as is what is hidden with its
@@ -703,7 +709,7 @@ protected:
                     for (GameObject* widget : Widgets(*object)) widgets.push_back(widget);
                 continue;
             }
-            object->SetActive(true);
+            ShowAll(*object);
             widgets.push_back(object);
         }
         return widgets;
