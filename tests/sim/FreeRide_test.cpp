@@ -59,10 +59,10 @@ class FreeRideToTheEnd : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(FreeRideToTheEnd, IsWonAndPaysForEveryStopAndPassengerLessEveryPenalty) {
     const std::string line = std::to_string(GetParam().line);
-    // The ride is only won on the newest line unlocked.
-    const SimRun run =
-        SimRun::Of(R"({"line": )" + line + R"(, "mission": 0, "prefs": {"gold": )" +
-                   std::to_string(kStartGold) + R"(, "line": )" + line + R"(}, "bot": {"stop_at": "all"}})");
+    // The ride is only won on the newest line unlocked. The later lines take over a quarter of an hour.
+    const SimRun run = SimRun::Of(R"({"line": )" + line + R"(, "mission": 0, "prefs": {"gold": )" +
+                                  std::to_string(kStartGold) + R"(, "line": )" + line +
+                                  R"(}, "bot": {"stop_at": "all"}, "stop_after": 1800})");
 
     EXPECT_EQ(run.summary()["outcome"], "win");
     EXPECT_EQ(run.Events("win").size(), 1u);
@@ -76,6 +76,12 @@ TEST_P(FreeRideToTheEnd, IsWonAndPaysForEveryStopAndPassengerLessEveryPenalty) {
 INSTANTIATE_TEST_SUITE_P(Lines1To3, FreeRideToTheEnd,
                          ::testing::Values(LineCase{1, "Aleksandrovsky Sad", 13},
                                            LineCase{2, "Park Kultury", 12}, LineCase{3, "Novogireyevo", 12}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                             return "Line" + std::to_string(info.param.line);
+                         });
+INSTANTIATE_TEST_SUITE_P(Lines4And5, FreeRideToTheEnd,
+                         ::testing::Values(LineCase{4, "Liverpool Street", 17},
+                                           LineCase{5, "Saint-Mand\u00e9", 18}),
                          [](const ::testing::TestParamInfo<LineCase>& info) {
                              return "Line" + std::to_string(info.param.line);
                          });

@@ -47,6 +47,8 @@ constexpr LineLook kLineLooks[] = {
     {"LINE 1", "Open air through the suburbs", {0.2f, 0.62f, 0.36f, 1.0f}},
     {"LINE 2", "Deep line under vaulted halls", {0.84f, 0.3f, 0.26f, 1.0f}},
     {"LINE 3", "Deep line, modern stations", {0.22f, 0.5f, 0.9f, 1.0f}},
+    {"LINE 4", "Small deep tubes, tiled platforms", {0.86f, 0.12f, 0.16f, 1.0f}},
+    {"LINE 5", "White-tiled vaults, enamel signs", {0.96f, 0.74f, 0.14f, 1.0f}},
 };
 
 Box Centred(float x, float y, Vector2 size) {
@@ -186,16 +188,18 @@ void MissionButton(Transform* grid, int mission, MenuController& menu) {
     });
 }
 
-// Writes each shown mission's reward under its number.
+// Shows a button for each mission of the chosen line, with its reward under its number; a line with
+// fewer missions than the grid has buttons hides the rest, which would start runs without a mission.
 class MissionRewards : public platform::Component {
 public:
     void OnEnable() override {
         for (int i = 0; i < transform()->childCount(); ++i) {
             Transform* button = transform()->GetChild(i);
-            const int mission = i + 1;
-            const bool known = mission <= static_cast<int>(StaticData::missions.size());
-            button->Find("Reward")->gameObject()->GetComponent<platform::Text>()->text =
-                known ? std::to_string(StaticData::missions[static_cast<size_t>(i)].reward) : "";
+            const bool known = i < static_cast<int>(StaticData::missions.size());
+            button->gameObject()->SetActive(known);
+            if (known)
+                button->Find("Reward")->gameObject()->GetComponent<platform::Text>()->text =
+                    std::to_string(StaticData::missions[static_cast<size_t>(i)].reward);
         }
     }
 };

@@ -118,7 +118,8 @@ SegmentStyle MakeDeepTube() {
     s.tile_b = Color::Bytes(214, 206, 180);
     s.frieze = Color::Bytes(26, 104, 62);
     s.column = Color::Bytes(40, 56, 120);
-    s.ceiling = Color::Bytes(176, 170, 156);
+    // Above the tiles the lining is painted dark, as soot would have it anyway.
+    s.ceiling = Color::Bytes(96, 92, 86);
     s.bench = Color::Bytes(96, 58, 34);
     // The bar across the roundel, and the ring.
     s.board = Color::Bytes(18, 36, 126);
@@ -147,12 +148,12 @@ SegmentStyle MakeWhiteVault() {
     s.coping = Color::Bytes(220, 214, 200);
     s.safety_line = Color::Bytes(250, 250, 246);
     // Bevelled white tiles, a hair apart in tone so rows read.
-    s.tile_a = Color::Bytes(246, 246, 240);
-    s.tile_b = Color::Bytes(226, 228, 222);
+    s.tile_a = Color::Bytes(206, 206, 198);
+    s.tile_b = Color::Bytes(186, 188, 180);
     // The light troughs' sheet metal.
     s.frieze = Color::Bytes(74, 84, 76);
     s.column = Color::Bytes(60, 70, 62);
-    s.ceiling = Color::Bytes(236, 236, 230);
+    s.ceiling = Color::Bytes(196, 196, 188);
     s.bench = Color::Bytes(214, 48, 36);
     s.board = Color::Bytes(16, 36, 92);
     s.sign_ring = Color::Bytes(238, 236, 226);

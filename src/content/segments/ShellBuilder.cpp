@@ -318,7 +318,9 @@ void ShellBuilder::Hall(ModelDraft& draft, SegmentKit& kit, const TrackPath& cen
             ModelDraft::Box(draft.surface, centre.At(d), {2.0f * half_width, 0.3f, 0.5f}, style.rib,
                             {0.0f, kFlatHallHeight - 0.15f, 0.0f});
     }
-    Lights(draft, kit, centre, style.setting == Setting::Modern ? 5.6f : 5.5f, 40.0f, 30.0f);
+    // White tiles give back most of the light: a white vault needs less of it to look as bright.
+    const float intensity = style.setting == Setting::WhiteVault ? 0.7f : 1.2f;
+    Lights(draft, kit, centre, style.setting == Setting::Modern ? 5.6f : 5.5f, 40.0f, 30.0f, intensity);
 }
 
 void ShellBuilder::Portal(ModelDraft& draft, const TrackPath::Pose& at, float half_width) {
@@ -365,10 +367,10 @@ void ShellBuilder::Ground(ModelDraft& draft, const TrackPath& centre, float half
 }
 
 void ShellBuilder::Lights(const ModelDraft& draft, SegmentKit& kit, const TrackPath& centre, float height,
-                          float spacing, float range) {
+                          float spacing, float range, float intensity) {
     const int count = std::max(2, static_cast<int>(std::lround(centre.Length() / spacing)));
     for (int i = 0; i < count; ++i) {
         const float d = centre.Length() * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        draft.Light(kit, centre.At(d).Apply({0.0f, height, 0.0f}), range);
+        draft.Light(kit, centre.At(d).Apply({0.0f, height, 0.0f}), range, intensity);
     }
 }

@@ -38,5 +38,5 @@ public:
     static void Ground(ModelDraft& draft, const TrackPath& centre, float half_width);
     // Point lights `spacing` apart along the middle of `centre`, `height` above the track.
     static void Lights(const ModelDraft& draft, SegmentKit& kit, const TrackPath& centre, float height,
-                       float spacing, float range);
+                       float spacing, float range, float intensity = 1.2f);
 };

@@ -170,11 +170,12 @@ void SeatRow(ModelDraft& draft, float x, float facing, float z) {
 
 // Facing the track along `facing` x.
 void Bench(ModelDraft& draft, SegmentKit::Platform& layout, float x, float facing, float z) {
-    Obstacle(layout, "Benches", x - facing * 0.03f, z, 0.56f, 1.8f);
     if (draft.style.setting == Setting::WhiteVault) {
+        Obstacle(layout, "Benches", x - facing * 0.03f, z, 0.56f, 2.9f);
         SeatRow(draft, x, facing, z);
         return;
     }
+    Obstacle(layout, "Benches", x - facing * 0.03f, z, 0.56f, 1.8f);
     const Color& wood = draft.style.bench;
     draft.surface.Box({0.5f, 0.08f, 1.8f}, wood, {x, kPlatformTop + 0.45f, z});
     draft.surface.Box({0.06f, 0.45f, 1.8f}, wood, {x - facing * 0.25f, kPlatformTop + 0.78f, z});
@@ -320,6 +321,15 @@ void CurvedTiles(ModelDraft& draft, float side, float z0, float z1, float y0, fl
     draft.surface.SetTransform(platform::Matrix4x4(1.0f));
 }
 
+// The back wall of a side platform under a curving vault, for a figure on foot: it stands where the
+// wall has come in to by head height.
+void CurvedWallObstacle(SegmentKit::Platform& layout, const Plan& plan, Setting setting, float side, float z0,
+                        float z1) {
+    if (plan.island) return;
+    const float face = ShellBuilder::WallAt(setting, kHallHalfWidth, kPlatformTop + kObstacleHeight);
+    Obstacle(layout, "Walls", side * (face + 0.1f), 0.5f * (z0 + z1), 0.2f, z1 - z0);
+}
+
 // A band along a curving hall wall at height `y`, `tall` high.
 void WallBand(ModelDraft& draft, float side, float z0, float z1, float y, float tall, const Color& color) {
     const float x = ShellBuilder::WallAt(draft.style.setting, kHallHalfWidth, y) - 0.05f;
@@ -335,6 +345,7 @@ void TubeFittings(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& p
     constexpr float kSignHeight = 2.5f;
     for (float side : {-1.0f, 1.0f}) {
         CurvedTiles(draft, side, z0, z1, tiles_from, 4.8f, 0.75f, 0.375f);
+        CurvedWallObstacle(layout, plan, style.setting, side, z0, z1);
         for (float y : {1.7f, 3.6f, 4.8f}) WallBand(draft, side, z0, z1, y, 0.16f, style.frieze);
         const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kSignHeight + 0.85f) - 0.08f;
         NameBoards(draft, layout, plan, side * x, -side, kSignHeight);
@@ -359,6 +370,7 @@ void VaultFittings(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& 
     const float crown = ShellBuilder::CeilingHeight(style.setting, kHallHalfWidth, 0.0f);
     for (float side : {-1.0f, 1.0f}) {
         CurvedTiles(draft, side, z0, z1, tiles_from, 3.6f, 0.6f, 0.3f);
+        CurvedWallObstacle(layout, plan, style.setting, side, z0, z1);
         // Out of reach the tiles are seen from afar: larger ones keep the vault cheap to draw.
         CurvedTiles(draft, side, z0, z1, 3.6f, crown - 0.6f, 1.0f, 0.5f);
         const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kPlateHeight + 0.46f) - 0.04f;

@@ -114,6 +114,36 @@ TEST_F(MenuSceneTest, PlayLineMissionAndStartLoadTheChosenRun) {
     EXPECT_EQ(StaticData::CurrentLevel, 5);
 }
 
+// Line 5 sits alone on the third page of lines; its mission page offers its ten missions and no more,
+// with the one its own counter has reached marked NEW, and line 4's page has all fifteen again.
+TEST_F(MenuSceneTest, TheLastLinesAreOnTheLinePageWithTheirOwnMissions) {
+    StaticData::Init();
+    StaticData::LastFiveLevel = 3;
+    Load();
+    ASSERT_TRUE(Press(Names::kPlay));
+    ASSERT_TRUE(Press("MenuCanvas/Line/Next"));
+    EXPECT_TRUE(Shown("MenuCanvas/Line/Pages/Page1/Line3"));
+    EXPECT_TRUE(Shown("MenuCanvas/Line/Pages/Page1/Line4"));
+    ASSERT_TRUE(Press("MenuCanvas/Line/Next"));
+    EXPECT_FALSE(Press("MenuCanvas/Line/Next")) << "line 5 is the last";
+    EXPECT_EQ(TextAt("MenuCanvas/Line/Pages/Page2/Line5/Ends"), "La D\u00e9fense  -  Saint-Mand\u00e9");
+
+    ASSERT_TRUE(Press("MenuCanvas/Line/Pages/Page2/Line5/Missions"));
+    EXPECT_EQ(TextAt(Names::kLevelTitle), "LINE 5  -  MISSIONS");
+    EXPECT_TRUE(Shown("MenuCanvas/Level/Missions/Mission10"));
+    EXPECT_FALSE(Shown("MenuCanvas/Level/Missions/Mission11"));
+    EXPECT_EQ(TextAt("MenuCanvas/Level/Missions/Mission3/Mark"), "NEW");
+    EXPECT_EQ(TextAt("MenuCanvas/Level/Missions/Mission10/Reward"), "335");
+
+    ASSERT_TRUE(Press("MenuCanvas/Level/Back"));
+    ASSERT_TRUE(Press("MenuCanvas/Line/Prev"));
+    ASSERT_TRUE(Press("MenuCanvas/Line/Pages/Page1/Line4/Missions"));
+    EXPECT_TRUE(Shown("MenuCanvas/Level/Missions/Mission15"));
+    ASSERT_TRUE(Press("MenuCanvas/Level/Missions/Mission15"));
+    EXPECT_EQ(StaticData::CurrentLine, 4);
+    EXPECT_EQ(StaticData::CurrentLevel, 15);
+}
+
 TEST_F(MenuSceneTest, TheRunsMenuButtonComesBackToTheStartPanel) {
     Load();
     ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, "Game"));

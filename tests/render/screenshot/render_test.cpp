@@ -215,6 +215,13 @@ const SavedImage& Tunnel() {
 const SavedImage& AtStation() {
     return Run("--demo 1:0", 31.0);
 }
+// Standing at the first platform of line 4 (Notting Hill Gate) and of line 5 (La Défense).
+const SavedImage& TubeStation() {
+    return Run("--demo 4:0", 31.0);
+}
+const SavedImage& VaultStation() {
+    return Run("--demo 5:0", 31.0);
+}
 // The first platform of a night run, in rain.
 const SavedImage& Night() {
     return Run("--demo 1:0", 20.0, 2);
@@ -318,6 +325,28 @@ TEST(DemoViews, StationStopShowsTheStationName) {
     ExpectFullFrame(shot, "station");
     ExpectHud(shot, "station");
     ExpectStationName(shot, "station");
+}
+
+// The later lines' stations: the name, accents and all, stands out against the hall behind it, and
+// the platform's own signs are in view: the roundels' red rings, the enamel plates' deep blue.
+TEST(DemoViews, TheLaterLinesStationsShowTheirNamesAndTheirSigns) {
+    const struct {
+        const SavedImage& shot;
+        const char* what;
+        Color sign;
+    } stations[] = {{TubeStation(), "deep tube", Color::Bytes(204, 22, 30)},
+                    {VaultStation(), "white vault", Color::Bytes(16, 36, 92)}};
+    SKIP_WITHOUT_DISPLAY(stations[0].shot);
+    for (const auto& station : stations) {
+        ASSERT_FALSE(station.shot.empty()) << station.what;
+        ExpectFullFrame(station.shot, station.what);
+        ExpectHud(station.shot, station.what);
+        ExpectStationName(station.shot, station.what);
+        EXPECT_GT(LumaSpread(station.shot, kStationName), 90.0)
+            << station.what << ": the name is lost in the hall";
+        EXPECT_GT(PixelsOf(station.shot, kWholeFrame, station.sign, 70).count, 15)
+            << station.what << ": no name sign on the platform";
+    }
 }
 
 TEST(DemoViews, NightSkyIsDarkAndTheNameStillShows) {

@@ -106,6 +106,24 @@ TEST_F(TextLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(layout.Place("a\x80z", Sized(20.0f), Rect(0, 0, 900, 100)).size(), 3u) << "a stray byte";
 }
 
+// Station names of the later lines: each accented letter has a glyph of its own, taller than its bare
+// letter by the accent, not the box a missing letter gets.
+TEST_F(TextLayoutTest, TheAccentedLettersOfStationNamesHaveTheirOwnGlyphs) {
+    const platform::FontAtlas::Glyph missing = atlas_->Get(platform::FontFace::Regular, 0x10FFFD);
+    const struct {
+        uint32_t accented, bare;
+    } letters[] = {{0xE9, 'e'}, {0xC9, 'E'}, {0xE2, 'a'}, {0xF4, 'o'}};
+    for (platform::FontFace face : {platform::FontFace::Regular, platform::FontFace::Bold})
+        for (const auto& letter : letters) {
+            const platform::FontAtlas::Glyph accented = atlas_->Get(face, letter.accented);
+            const platform::FontAtlas::Glyph bare = atlas_->Get(face, letter.bare);
+            EXPECT_GT(accented.box.height, bare.box.height) << letter.accented;
+            EXPECT_NE(accented.uv.x, missing.uv.x) << letter.accented;
+            EXPECT_NEAR(accented.advance, bare.advance, 0.02f) << letter.accented;
+        }
+    EXPECT_EQ(layout.Place("Champs-\u00c9lys\u00e9es", Sized(20.0f), Rect(0, 0, 900, 100)).size(), 14u);
+}
+
 TEST_F(TextLayoutTest, SizeScalesTheWholeLayout) {
     const Rect a = Extent(layout.Place("Platform 2", Sized(20.0f), Rect(0, 0, 900, 400)));
     const Rect b = Extent(layout.Place("Platform 2", Sized(40.0f), Rect(0, 0, 1800, 800)));
