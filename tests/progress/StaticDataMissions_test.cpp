@@ -80,7 +80,7 @@ TEST_F(StaticDataMissionsTest, SpotValues) {
         {3, 15, "Delovoy Tsentr", "Tretyakovskaya", 290, 90, 0, true},
         {4, 9, "Monument", "Tower Hill", 250, 0, 60, true},
         {4, 13, "Liverpool Street", "Manshion House", 290, 0, 480, true},
-        {4, 14, "South Kensington", "Notting Hill Gate", 300, 110, 95, true},
+        {4, 14, "South Kensington", "Notting Hill Gate", 300, 110, 100, true},
         {5, 1, "La D\u00e9fense", "La Seine", 200, 0, 60, true},
         {5, 9, "Champs-\u00c9lys\u00e9es", "Gare de Lyon", 320, 0, 0, false},
     };
