@@ -12,7 +12,7 @@ target_compile_definitions(metro_platform_sdl PRIVATE METRO_FONT_DIR="/usr/share
 
 file(GLOB_RECURSE METRO_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/metro/*.cpp)
 add_executable(metro ${METRO_APP_SOURCES})
-target_link_libraries(metro PRIVATE metro_game metro_platform_sdl)
+target_link_libraries(metro PRIVATE metro_game metro_platform_sdl metro_platform_curl)
 
 if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
   enable_testing()
@@ -62,6 +62,7 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
       # screenshot files.
       set_tests_properties(render.${group} PROPERTIES
         LABELS render
+        ENVIRONMENT METRO_LOOPBACK_ONLY=1
         RESOURCE_LOCK metro_render_display
         SKIP_RETURN_CODE 77
         TIMEOUT 300)

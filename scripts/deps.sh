@@ -4,7 +4,7 @@ METRO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libsqlite3-dev libbullet-dev nlohmann-json3-dev libhowardhinnant-date-dev
-  libsdl2-dev libepoxy-dev libopenal-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libopenal-dev libstb-dev fonts-dejavu-core libcurl4-openssl-dev
   xvfb xauth libgl1-mesa-dri
 )
 

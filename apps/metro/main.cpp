@@ -13,12 +13,15 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/curl/CurlTransport.h"
+#include "platform/net/Web.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/sdl/WindowApp.h"
 #include "platform/sdl/audio/AlAudioOutput.h"
 #include "progress/StaticData.h"
+#include "services/ServicesConfig.h"
 #include "sim/DriverBot.h"
 
 namespace {
@@ -109,6 +112,9 @@ int main(int argc, char** argv) {
             platform::DataDir::PrefsFile(platform::DataDir::Resolve(options.data_dir))))
         platform::Prefs::SetStore(std::move(store));
     if (options.seed) platform::Random::InitState(*options.seed);
+    ServicesConfig::Current().Apply();
+    // The window plays online: the menu's banner downloads its list and picture.
+    platform::Web::SetTransport(std::make_shared<platform::CurlTransport>());
 
     platform::World world;
     RegisterScenes();
@@ -122,5 +128,6 @@ int main(int argc, char** argv) {
     app.SetAudio(std::make_unique<platform::AlAudioOutput>());
     const int code = app.Run(world);
     platform::Prefs::Save();
+    platform::Web::SetTransport(nullptr);
     return code;
 }

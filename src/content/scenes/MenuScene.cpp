@@ -4,6 +4,7 @@
 #include "content/scenes/ButtonLook.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/MenuLinks.h"
 #include "content/scenes/MenuPages.h"
 #include "content/scenes/MenuSceneNames.h"
 #include "content/scenes/UpgradePages.h"
@@ -33,9 +34,14 @@ MenuController& Controller() {
     return *menu;
 }
 
-platform::Button* ButtonAt(Transform* canvas, const char* path) {
+// The object at a full menu path, found from the canvas.
+Transform* At(Transform* canvas, const char* path) {
     const std::string_view full(path);
-    return canvas->Find(full.substr(full.find('/') + 1))->gameObject()->GetComponent<platform::Button>();
+    return canvas->Find(full.substr(full.find('/') + 1));
+}
+
+platform::Button* ButtonAt(Transform* canvas, const char* path) {
+    return At(canvas, path)->gameObject()->GetComponent<platform::Button>();
 }
 
 // The start panel's ways into the other pages.
@@ -90,6 +96,8 @@ void MenuScene::Build(platform::World& world) {
     MenuPages::Missions(t, menu);
     UpgradePages::Build(t, menu, upgrades_first);
     MenuPages::Settings(t, menu);
+    MenuLinks::Banner(At(t, Names::kStartFooter));
+    MenuLinks::Settings(At(t, Names::kSettingsExtras), menu);
     MenuPages::CoinBar(t, menu);
     StartChoices(t, menu);
     MenuPages::Loading(t, menu);

@@ -20,6 +20,9 @@ inline constexpr const char* kWheel = "MenuCanvas/Start/Wheel";
 inline constexpr const char* kMoreGames = "MenuCanvas/Start/MoreGames";
 // Room at the bottom of the start panel for a banner strip.
 inline constexpr const char* kStartFooter = "MenuCanvas/Start/Footer";
+// The banner of another of our games; its canvas is switched on once the picture is in.
+inline constexpr const char* kCrossPromo = "MenuCanvas/Start/Footer/CrossPromo";
+inline constexpr const char* kCrossPromoPicture = "MenuCanvas/Start/Footer/CrossPromo/Picture";
 
 // The line page: one card per line, a page of cards at a time.
 inline constexpr const char* kLine = "MenuCanvas/Line";
@@ -46,6 +49,10 @@ inline constexpr const char* kErase = "MenuCanvas/Settings/Options/Erase";
 inline constexpr const char* kSettingsBack = "MenuCanvas/Settings/Back";
 // Room under the settings for more buttons (links, sharing).
 inline constexpr const char* kSettingsExtras = "MenuCanvas/Settings/Extras";
+inline constexpr const char* kPrivacy = "MenuCanvas/Settings/Extras/Links/Privacy";
+inline constexpr const char* kShareFacebook = "MenuCanvas/Settings/Extras/Links/Facebook";
+inline constexpr const char* kShareVk = "MenuCanvas/Settings/Extras/Links/Vk";
+inline constexpr const char* kSettingsMoreGames = "MenuCanvas/Settings/Extras/Links/MoreGames";
 inline constexpr const char* kConfirm = "MenuCanvas/Settings/Confirm";
 inline constexpr const char* kConfirmYes = "MenuCanvas/Settings/Confirm/Yes";
 inline constexpr const char* kConfirmNo = "MenuCanvas/Settings/Confirm/No";

@@ -1,5 +1,6 @@
 #include "platform/core/Loop.h"
 
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 
@@ -15,7 +16,9 @@ void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
     world.SyncRoutineClock();
 
     // 1. Input and pointer events: widgets see this frame's presses before any game code runs.
+    //    Replies from other threads (downloads, network time) arrive here too, like input.
     if (hooks.input) hooks.input();
+    MainThreadQueue::RunPending();
 
     // 2. Start for components created since the last frame (and those enabled since).
     world.RunStarts();

@@ -1,6 +1,7 @@
 #include "platform/sdl/UiGeometry.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -23,8 +24,17 @@ UiVertex StyleFor(const Color& color, float alpha, const Rect& rect) {
 
 }  // namespace
 
+// The sprite's area of its texture across the rectangle; texture rows run from the top.
+UiGeometry::Corners UiGeometry::PictureCorners(const Sprite& sprite, const Rect& rect) {
+    const auto w = static_cast<float>(sprite.texture->width());
+    const auto h = static_cast<float>(sprite.texture->height());
+    const Rect area =
+        sprite.rect.width > 0.0f && sprite.rect.height > 0.0f ? sprite.rect : Rect{0.0f, 0.0f, w, h};
+    return {rect, area.x / w, (area.y + area.height) / h, (area.x + area.width) / w, area.y / h};
+}
+
 SpriteShape UiGeometry::ShapeOf(const Image& image) {
-    if (!image.sprite) return {};
+    if (!image.sprite || image.sprite->texture) return {};
     const SpriteShape shape = SpriteShape::Parse(image.sprite->name);
     if (!shape.known && warned_.insert(image.sprite->name).second)
         Log::Warning("Sprite '" + image.sprite->name +
@@ -32,7 +42,14 @@ SpriteShape UiGeometry::ShapeOf(const Image& image) {
     return shape;
 }
 
-void UiGeometry::AddQuad(const glm::mat3& m, const Corners& c, const UiVertex& style) {
+void UiGeometry::AddQuad(const glm::mat3& m, const Corners& c, const UiVertex& style,
+                         const std::shared_ptr<const Texture2D>& picture) {
+    // A quad joins the current batch unless it needs another picture bound than the batch has.
+    if (batches_.empty() || (picture && batches_.back().picture && batches_.back().picture != picture))
+        batches_.push_back({quadCount(), 0, nullptr});
+    Batch& batch = batches_.back();
+    if (picture) batch.picture = picture;
+    ++batch.quads;
     const float xs[2] = {c.box.x, c.box.x + c.box.width};
     const float ys[2] = {c.box.y, c.box.y + c.box.height};
     const float us[2] = {c.u0, c.u1};
@@ -59,6 +76,12 @@ void UiGeometry::AddImage(const Image& image, const glm::mat3& to_screen, const 
     style.param = shape.param;
 
     Corners c{rect, 0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<const Texture2D> picture;
+    if (image.sprite && image.sprite->texture) {
+        picture = image.sprite->texture;
+        style.shape = UiVertex::kPicture;
+        c = PictureCorners(*image.sprite, rect);
+    }
     if (image.type == Image::Type::Filled) {
         const float f = image.fillAmount();
         if (f <= 0.0f) return;
@@ -87,7 +110,7 @@ void UiGeometry::AddImage(const Image& image, const glm::mat3& to_screen, const 
                 break;
         }
     }
-    AddQuad(to_screen, c, style);
+    AddQuad(to_screen, c, style, picture);
 }
 
 void UiGeometry::AddText(const Text& text, const glm::mat3& to_screen, const Rect& rect, float alpha) {

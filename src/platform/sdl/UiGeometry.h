@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat3x3.hpp>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ namespace platform {
 
 class Image;
 class Text;
+class Texture2D;
+struct Sprite;
 
 // The interface of a frame as quads, back to front: images cut to their fill, text set in its
 // rectangle. Positions go through each widget's own-space-to-screen matrix, so rotated needles and
@@ -22,7 +25,18 @@ class UiGeometry {
 public:
     explicit UiGeometry(TextLayout& layout) : layout_(layout) {}
 
-    void Clear() { vertices_.clear(); }
+    // Quads that draw with one picture texture bound (or none): pictures made at run time each
+    // need their own, everything else draws from the font atlas alone.
+    struct Batch {
+        size_t first_quad = 0;
+        size_t quads = 0;
+        std::shared_ptr<const Texture2D> picture;
+    };
+
+    void Clear() {
+        vertices_.clear();
+        batches_.clear();
+    }
     // `rect` is the widget's own rectangle about its pivot, `to_screen` its matrix to pixels, `alpha`
     // what the canvas groups above it leave of its opacity.
     void AddImage(const Image& image, const glm::mat3& to_screen, const Rect& rect, float alpha);
@@ -30,17 +44,21 @@ public:
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     size_t quadCount() const { return vertices_.size() / 4; }
+    const std::vector<Batch>& batches() const { return batches_; }
 
 private:
     struct Corners {
         Rect box;              // own units
         float u0, v0, u1, v1;  // at the lower-left and upper-right corners
     };
-    void AddQuad(const glm::mat3& to_screen, const Corners& corners, const UiVertex& style);
+    void AddQuad(const glm::mat3& to_screen, const Corners& corners, const UiVertex& style,
+                 const std::shared_ptr<const Texture2D>& picture = nullptr);
     SpriteShape ShapeOf(const Image& image);
+    static Corners PictureCorners(const Sprite& sprite, const Rect& rect);
 
     TextLayout& layout_;
     std::vector<UiVertex> vertices_;
+    std::vector<Batch> batches_;
     std::set<std::string, std::less<>> warned_;
 };
 

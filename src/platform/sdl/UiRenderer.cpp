@@ -44,6 +44,7 @@ in vec4 v_color;
 in vec4 v_shape;
 in vec2 v_size;
 uniform sampler2D u_font;
+uniform sampler2D u_picture;
 layout(location = 0) out vec4 o_color;
 
 const float kTau = 6.28318531;
@@ -112,7 +113,10 @@ void main() {
     vec4 color = v_color;
     float alpha;
     int kind = int(mod(v_shape.x, kLetter) + 0.5);
-    if (v_shape.x >= kLetter && v_shape.x < kGradient) {
+    if (v_shape.x >= kPicture) {
+        color *= texture(u_picture, v_uv);
+        alpha = 1.0;
+    } else if (v_shape.x >= kLetter && v_shape.x < kGradient) {
         float d = texture(u_font, v_uv).r;
         float w = max(fwidth(d) * 0.75, 1e-3);
         alpha = smoothstep(0.5 - w, 0.5 + w, d);
@@ -166,6 +170,7 @@ std::string FragmentSource() {
         source += "const int " + std::string(name) + " = " + std::to_string(static_cast<int>(kind)) + ";\n";
     source += "const float kLetter = " + std::to_string(UiVertex::kLetter) + ";\n";
     source += "const float kGradient = " + std::to_string(UiVertex::kGradient) + ";\n";
+    source += "const float kPicture = " + std::to_string(UiVertex::kPicture) + ";\n";
     return source + kFragment;
 }
 
@@ -176,6 +181,7 @@ bool UiRenderer::Init() {
     if (!shader_) return false;
     screen_uniform_ = shader_->Uniform("u_screen");
     font_uniform_ = shader_->Uniform("u_font");
+    picture_uniform_ = shader_->Uniform("u_picture");
     vertex_array_ = GlObject::Make(GlObject::Kind::VertexArray);
     vertex_buffer_ = GlObject::Make(GlObject::Kind::Buffer);
     glBindVertexArray(vertex_array_.id());
@@ -240,8 +246,16 @@ void UiRenderer::Draw(const FontTexture& font, int width, int height) {
     glUniform2f(screen_uniform_, static_cast<float>(width), static_cast<float>(height));
     font.Bind(GL_TEXTURE0);
     glUniform1i(font_uniform_, 0);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    glUniform1i(picture_uniform_, 1);
+    for (const UiGeometry::Batch& batch : geometry_.batches()) {
+        if (batch.picture) pictures_.Bind(batch.picture, GL_TEXTURE1);
+        const auto first_index = batch.first_quad * 6 * sizeof(GLuint);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first_index));
+    }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+    pictures_.Sweep();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/sdl/GlObject.h"
+#include "platform/sdl/PictureTextures.h"
 #include "platform/sdl/QuadIndexBuffer.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/UiGeometry.h"
@@ -15,7 +16,8 @@ class World;
 // Draws every root canvas of a world over the scene, back to front, in one batch: each enabled
 // graphic through Canvas::VisitGraphics, with its canvas groups' opacity, at the scale its canvas
 // asks for on this screen. Shapes and letters are both drawn by one shader (see SpriteShape.h for
-// the shapes), so the whole interface is a single draw call over the font atlas.
+// the shapes), so the interface is a single draw call over the font atlas, plus one more for each
+// picture made at run time (a downloaded banner).
 class UiRenderer {
 public:
     explicit UiRenderer(TextLayout& layout) : geometry_(layout) {}
@@ -34,6 +36,8 @@ private:
     std::optional<ShaderProgram> shader_;
     GLint screen_uniform_ = -1;
     GLint font_uniform_ = -1;
+    GLint picture_uniform_ = -1;
+    PictureTextures pictures_;
     GlObject vertex_array_;
     GlObject vertex_buffer_;
     QuadIndexBuffer indices_;

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -147,6 +148,49 @@ TEST_F(UiGeometryTest, TextBecomesLettersInsideItsRectangle) {
     text->text.clear();
     geometry.AddText(*text, glm::mat3(1.0f), rect, 1.0f);
     EXPECT_EQ(geometry.quadCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<const Sprite> PictureSprite(int width, int height, Rect area = {}) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture2D>(width, height, Texture2D::Format::RGB24);
+    sprite->rect = area;
+    return sprite;
+}
+
+TEST_F(UiGeometryTest, PicturesSampleTheirSpritesAreaTopRowFirst) {
+    auto* image = Widget<Image>();
+    image->sprite = PictureSprite(200, 100, {50.0f, 25.0f, 100.0f, 50.0f});
+    geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    const std::vector<UiVertex>& v = geometry.vertices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_FLOAT_EQ(v[0].shape, UiVertex::kPicture);
+    EXPECT_FLOAT_EQ(v[0].u, 0.25f);
+    EXPECT_FLOAT_EQ(v[0].v, 0.75f) << "the lower-left corner shows the area's bottom row";
+    EXPECT_FLOAT_EQ(v[3].u, 0.75f);
+    EXPECT_FLOAT_EQ(v[3].v, 0.25f);
+}
+
+TEST_F(UiGeometryTest, EachPictureGetsABatchAndShapesJoinTheOneBefore) {
+    auto* shape = Widget<Image>();
+    auto* first = Widget<Image>();
+    first->sprite = PictureSprite(4, 4);
+    auto* second = Widget<Image>();
+    second->sprite = PictureSprite(4, 4);
+    for (Image* image : {shape, first, shape, first, second, shape})
+        geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    const auto& batches = geometry.batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].quads, 4u);
+    EXPECT_EQ(batches[0].picture, first->sprite->texture);
+    EXPECT_EQ(batches[1].first_quad, 4u);
+    EXPECT_EQ(batches[1].quads, 2u);
+    EXPECT_EQ(batches[1].picture, second->sprite->texture);
+    geometry.Clear();
+    EXPECT_TRUE(geometry.batches().empty());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/MainThreadQueue.h"
+#include "platform/curl/CurlTransport.h"
+#include "platform/net/NetPolicy.h"
+#include "platform/net/Web.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/WorldFixture.h"
+
+// A world whose downloads go through libcurl to a server of the test's own on 127.0.0.1.
+class WebTest : public WorldTest {
+protected:
+    WebTest() : previous_(platform::Web::SetTransport(std::make_shared<platform::CurlTransport>())) {
+        platform::MainThreadQueue::Clear();
+        platform::NetPolicy::SetLoopbackOnly(true);
+    }
+    ~WebTest() override {
+        platform::Web::SetTransport(previous_);
+        platform::MainThreadQueue::Clear();
+    }
+
+    // Steps frames until `done` holds or about `seconds` of wall time pass; returns `done()`.
+    template <class Predicate>
+    bool StepUntil(Predicate done, double seconds = 5.0);
+
+    LoopbackHttpServer server;
+
+private:
+    std::shared_ptr<platform::WebTransport> previous_;
+};
+
+#include <chrono>
+#include <thread>
+
+template <class Predicate>
+bool WebTest::StepUntil(Predicate done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
