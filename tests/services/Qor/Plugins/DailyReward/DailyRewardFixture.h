@@ -1,0 +1,67 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "content/rewards/DailyRewardPanel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Loop.h"
+#include "platform/core/World.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/StaticData.h"
+#include "services/Qor/Plugins/DailyReward/DailyRewardScript.h"
+#include "services/Qor/Plugins/DailyReward/DailyRewardUIHandler.h"
+#include "support/WorldFixture.h"
+
+// Starts of the game on chosen dates: each Start builds a fresh scene with the daily reward (as a
+// new process would, on the same settings), puts its `now` on today + `day` days and runs the first
+// frame, where the manager checks and opens its panel.
+class DailyRewardTest : public ::testing::Test {
+protected:
+    using DailyRewardScript = Qor::Plugins::DailyReward::DailyRewardScript;
+    using DailyRewardUIHandler = Qor::Plugins::DailyReward::DailyRewardUIHandler;
+
+    DailyRewardTest() {
+        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
+        StaticData::Reset();
+        StaticData::Init();
+    }
+    ~DailyRewardTest() override {
+        world_.reset();
+        StaticData::Reset();
+    }
+
+    DailyRewardScript& Start(int day = 0) {
+        world_.reset();
+        world_ = std::make_unique<platform::World>();
+        DailyRewardScript* manager = nullptr;
+        {
+            platform::World::ConstructionScope scope(*world_);
+            manager = &DailyRewardPanel::Build(nullptr);
+        }
+        manager->now = DailyRewardScript::Today() + std::chrono::days(day);
+        Step();
+        return *manager;
+    }
+
+    void Step(int frames = 1) { platform::Loop::RunHeadless(*world_, frames); }
+
+    static DailyRewardUIHandler& Panel() { return DailyRewardUIHandler::instance(); }
+    static bool Shown() { return Panel().panel->activeSelf(); }
+    static int LitStars() {
+        int lit = 0;
+        for (const auto& star : Panel().stars) lit += star->enabled() ? 1 : 0;
+        return lit;
+    }
+    static std::string Amount() { return Panel().DailyCount->text; }
+
+    LogCapture log;
+
+private:
+    std::unique_ptr<platform::World> world_;
+};
