@@ -1,5 +1,7 @@
 #include "content/scenes/AdsManagerBuilder.h"
 
+#include "content/ads/HouseAdsScreen.h"
+
 #include "content/scenes/UiKit.h"
 #include "network/SubwayDataParser.h"
 #include "platform/ads/AdsConfig.h"
@@ -41,5 +43,6 @@ QorAdsManager& AdsManagerBuilder::Ensure() {
     manager->isUsedAdsSdk = true;
     manager->adsSdk = network;
     BuildPlaceholder(object->transform());
+    HouseAdsScreen::Build(object->transform(), *network);
     return *manager;
 }

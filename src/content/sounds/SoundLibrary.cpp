@@ -200,6 +200,14 @@ Waveform GradePerfectClip() {
     return Melody(1.6, notes, kChimeBell, 0.4);
 }
 
+Waveform RewardFanfareClip() {
+    // C major climbing to the octave, then the chord rings on with its octave above.
+    constexpr Note notes[] = {{0.0, 523.25, 0.7f},   {0.11, 659.26, 0.75f}, {0.22, 783.99, 0.8f},
+                              {0.33, 1046.50, 1.0f}, {0.33, 659.26, 0.4f},  {0.33, 783.99, 0.4f},
+                              {0.5, 2093.0, 0.25f}};
+    return Melody(1.8, notes, kChimeBell, 0.35);
+}
+
 Waveform ClickClip() {
     Waveform w(0.05, kRate);
     Strike(w, 0.0, 1800.0, 1.0f, kClickTone);
@@ -461,6 +469,23 @@ Waveform BrakeSquealClip() {
     return FinishLoop(std::move(w));
 }
 
+Waveform WheelRatchetClip() {
+    // Twenty pegs a second at pitch 1; the wheel's pitch curve slows the clicks as it comes to rest.
+    constexpr double kLength = 1.0;
+    constexpr int kPegs = 20;
+    constexpr Partial kFlapper[] = {{1.0, 1.0f, 0.008}, {2.3, 0.45f, 0.004}};
+    Waveform w = LoopNoise(0x5714u, kLength, {Biquad::BandPass(300.0, 0.8, kRate)});
+    for (size_t i = 0; i < w.size(); ++i) w[i] *= 0.03f;
+    const Waveform snap = LoopNoise(0x5715u, kLength, {Biquad::HighPass(2500.0, 0.7, kRate)});
+    for (int peg = 0; peg < kPegs; ++peg) {
+        const double at = kLength * peg / kPegs;
+        Strike(w, at, 2000.0, 1.0f, kFlapper);
+        for (size_t i = w.IndexAt(at); i < w.size() && w.TimeAt(i) < at + 0.02; ++i)
+            w[i] += 0.5f * snap[i] * static_cast<float>(std::exp(-(w.TimeAt(i) - at) / 0.003));
+    }
+    return FinishLoop(std::move(w));
+}
+
 // --- the table ---------------------------------------------------------------------------------------
 
 struct Recipe {
@@ -497,6 +522,8 @@ constexpr Recipe kRecipes[] = {
     {GradeGood, "grade_good", false, GradeGoodClip},
     {GradeGreat, "grade_great", false, GradeGreatClip},
     {GradePerfect, "grade_perfect", false, GradePerfectClip},
+    {WheelRatchet, "wheel_ratchet", true, WheelRatchetClip},
+    {RewardFanfare, "reward_fanfare", false, RewardFanfareClip},
 };
 
 constexpr bool InEnumerationOrder() {

@@ -34,6 +34,8 @@ public:
         GradeGood,          // two tones rising
         GradeGreat,         // three tones rising
         GradePerfect,       // a quick arpeggio up to a ringing octave
+        WheelRatchet,       // loop: the reward wheel's pointer flapping over its pegs; pitch sets the pace
+        RewardFanfare,      // rising bell arpeggio: a gift is waiting
     };
     static constexpr std::array kAll = {
         Sound::DoorOpen,      Sound::DoorClose,    Sound::ClosingChime,     Sound::AnnouncementA,
@@ -41,7 +43,8 @@ public:
         Sound::Click,         Sound::Coin,         Sound::StepPlatformA,    Sound::StepPlatformB,
         Sound::StepCarA,      Sound::StepCarB,     Sound::TunnelRumbleTube, Sound::TunnelRumbleVault,
         Sound::JingleTubeA,   Sound::JingleTubeB,  Sound::JingleVaultA,     Sound::JingleVaultB,
-        Sound::GradeFair,     Sound::GradeGood,    Sound::GradeGreat,       Sound::GradePerfect};
+        Sound::GradeFair,     Sound::GradeGood,    Sound::GradeGreat,       Sound::GradePerfect,
+        Sound::WheelRatchet,  Sound::RewardFanfare};
 
     // The shared clip of `sound`, synthesised on first use. Sources share it; nothing may change it.
     static std::shared_ptr<platform::AudioClip> Get(Sound sound);

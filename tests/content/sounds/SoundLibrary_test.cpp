@@ -53,6 +53,7 @@ constexpr LengthRange kLengths[] = {
     {Sound::JingleVaultA, 1.5f, 4.0f},     {Sound::JingleVaultB, 1.5f, 4.0f},
     {Sound::GradeFair, 0.5f, 2.0f},        {Sound::GradeGood, 0.5f, 2.0f},
     {Sound::GradeGreat, 0.5f, 2.0f},       {Sound::GradePerfect, 0.5f, 2.0f},
+    {Sound::WheelRatchet, 1.0f, 2.0f},     {Sound::RewardFanfare, 1.0f, 4.0f},
 };
 
 class EverySound : public ::testing::TestWithParam<Sound> {};

@@ -1,0 +1,161 @@
+#include "content/rewards/DailyRewardPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "content/scenes/UiKit.h"
+#include "content/sounds/SoundLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/Qor/Plugins/DailyReward/DailyRewardScript.h"
+#include "services/Qor/Plugins/DailyReward/DailyRewardText.h"
+#include "services/Qor/Plugins/DailyReward/DailyRewardUIHandler.h"
+#include "services/Qor/Utils/RunType.h"
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Transform;
+using platform::Vector2;
+using Qor::Plugins::DailyReward::DailyRewardScript;
+using Qor::Plugins::DailyReward::DailyRewardText;
+using Qor::Plugins::DailyReward::DailyRewardUIHandler;
+using Qor::Plugins::DailyReward::InfoType;
+using Box = UiKit::Box;
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kCard{1000.0f, 560.0f};
+constexpr Vector2 kSlot{118.0f, 156.0f};
+constexpr float kSlotPitch = 132.0f;
+constexpr float kStarSize = 72.0f;
+constexpr platform::Color kSlotColor{0.12f, 0.15f, 0.21f, 1.0f};
+constexpr platform::Color kUnlitStar{0.24f, 0.27f, 0.34f, 1.0f};
+constexpr platform::Color kClaim{0.3f, 0.68f, 0.36f, 1.0f};
+constexpr platform::Color kDebug{0.35f, 0.38f, 0.45f, 1.0f};
+
+Box Centred(float x, float y, Vector2 size) {
+    return {kCentre, {x, y}, size};
+}
+
+// A press runs one of the panel's operations.
+void Bind(platform::Button& button, DailyRewardUIHandler& panel, void (DailyRewardUIHandler::*operation)()) {
+    button.onClick += [panel = Ref<DailyRewardUIHandler>(&panel), operation] { (panel.get()->*operation)(); };
+}
+
+// Day `day` of the week: its caption, an unlit star under the lit one that the handler switches,
+// and the day's amount.
+platform::Image* DaySlot(Transform* row, int day, int amount, float x) {
+    GameObject* slot = UiKit::Node("Day" + std::to_string(day), row, Centred(x, 0.0f, kSlot));
+    UiKit::Picture(*slot, "rounded:16", kSlotColor);
+    Transform* at = slot->transform();
+    UiKit::Label("Caption", at, Centred(0.0f, 56.0f, {kSlot.x, 30.0f}), "DAY " + std::to_string(day), 22,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
+    const Box star_box = Centred(0.0f, 4.0f, {kStarSize, kStarSize});
+    UiKit::Picture(*UiKit::Node("Unlit", at, star_box), "star", kUnlitStar);
+    platform::Image* star = UiKit::Picture(*UiKit::Node("Star", at, star_box), "star", UiKit::kAccent);
+    UiKit::Label("Amount", at, Centred(0.0f, -54.0f, {kSlot.x, 30.0f}), std::to_string(amount), 24,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    return star;
+}
+
+void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& handler) {
+    GameObject* panel = UiKit::Panel("Panel", root.transform(), kCard);
+    Transform* at = panel->transform();
+    UiKit::Label("Title", at, Centred(0.0f, 228.0f, {900.0f, 64.0f}), "DAILY REWARD", 48,
+                 platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
+    UiKit::Label("Hint", at, Centred(0.0f, 180.0f, {900.0f, 36.0f}),
+                 "Come back every day: the gift grows for seven days in a row.", 24,
+                 platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+
+    Transform* row = UiKit::Node("Stars", at, Centred(0.0f, 60.0f, {kCard.x, kSlot.y}))->transform();
+    const int days = DailyRewardScript::kWeek;
+    for (int i = 0; i < days; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(days - 1) / 2.0f) * kSlotPitch;
+        handler.stars.emplace_back(DaySlot(row, i + 1, manager.GetRewardCount(i + 1), x));
+    }
+    handler.countDayMax = days;
+
+    handler.SubTitle = UiKit::Label("SubTitle", at, Centred(0.0f, -62.0f, {900.0f, 44.0f}), "", 30,
+                                    platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    UiKit::Picture(*UiKit::Node("Coin", at, Centred(-85.0f, -130.0f, {60.0f, 60.0f})), "coin",
+                   UiKit::kAccent);
+    handler.DailyCount = UiKit::Label("DailyCount", at, Centred(59.0f, -130.0f, {200.0f, 72.0f}), "", 60,
+                                      platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
+    Bind(*UiKit::PushButton("Close", at, Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32),
+         handler, &DailyRewardUIHandler::OnCloseClick);
+    panel->SetActive(false);
+    handler.panel = panel;
+}
+
+void DebugText(Transform* at, const char* name, InfoType type, float y) {
+    platform::Text* label = UiKit::Label(name, at, {{0.0f, 1.0f}, {16.0f, y}, {380.0f, 26.0f}, {0.0f, 0.5f}},
+                                         "", 18, platform::TextAnchor::MiddleLeft, UiKit::kText);
+    auto* text = label->gameObject()->AddComponent<DailyRewardText>();
+    text->currentType = type;
+    text->Run = Qor::Utils::RunType::Periodically;
+}
+
+// Lower left, out of the card's way; shown by the manager in debug builds only.
+void DebugPanel(GameObject& root, DailyRewardUIHandler& handler) {
+    GameObject* panel = UiKit::Node("DebugPanel", root.transform(),
+                                    {{0.0f, 0.0f}, {16.0f, 16.0f}, {412.0f, 300.0f}, {0.0f, 0.0f}});
+    UiKit::Picture(*panel, "rounded:12", UiKit::kCard, true);
+    Transform* at = panel->transform();
+    const std::pair<const char*, InfoType> texts[] = {
+        {"Money", InfoType::Money},
+        {"Days", InfoType::rewardDaysCount},
+        {"Now", InfoType::Now},
+        {"Last", InfoType::lastDailyReward},
+        {"Next", InfoType::nextDailyReward},
+        {"TimeToReward", InfoType::TimeToReward},
+    };
+    float y = -20.0f;
+    for (const auto& [name, type] : texts) {
+        DebugText(at, name, type, y);
+        y -= 28.0f;
+    }
+    struct DebugButton {
+        const char* name;
+        const char* caption;
+        void (DailyRewardUIHandler::*operation)();
+    };
+    constexpr DebugButton buttons[] = {
+        {"Open", "OPEN", &DailyRewardUIHandler::OnClaimClick},
+        {"Reset", "RESET", &DailyRewardUIHandler::OnResetClick},
+        {"AddDay", "+DAY", &DailyRewardUIHandler::OnAddDayClick},
+        {"AddHour", "+HOUR", &DailyRewardUIHandler::OnAddHourClick},
+        {"ClearPrefs", "CLEAR", &DailyRewardUIHandler::OnClearPrefs},
+    };
+    float x = 16.0f;
+    for (const DebugButton& b : buttons) {
+        Bind(*UiKit::PushButton(b.name, at, {{0.0f, 0.0f}, {x, 16.0f}, {72.0f, 56.0f}, {0.0f, 0.0f}},
+                                b.caption, kDebug, 16),
+             handler, b.operation);
+        x += 78.0f;
+    }
+    panel->SetActive(false);
+    handler.debugPanel = panel;
+}
+
+}  // namespace
+
+DailyRewardScript& DailyRewardPanel::Build(Transform* parent) {
+    GameObject* root = UiKit::Fill(kName, parent);
+    auto* handler = root->AddComponent<DailyRewardUIHandler>();
+    auto* manager = root->AddComponent<DailyRewardScript>();
+    manager->dailyRewardUIHandler = handler;
+    manager->showDebugPanel = true;
+
+    auto* fanfare = root->AddComponent<platform::AudioSource>();
+    fanfare->clip = SoundLibrary::Get(SoundLibrary::Sound::RewardFanfare);
+    fanfare->playOnAwake = false;
+    handler->audioSource = fanfare;
+
+    Card(*root, *manager, *handler);
+    DebugPanel(*root, *handler);
+    return *manager;
+}
