@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "driving/MainController.h"
 #include "menu/SoundVolume.h"
+#include "platform/ads/HouseAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -122,6 +123,10 @@ int main(int argc, char** argv) {
     if (!ChooseRun(world, options)) return 2;
     PickView(world, options);
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
+
+    // A person sits in front of the window: advertisements run their time unless closed.
+    if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true))
+        ads->viewer = platform::HouseAds::Viewer::Watch;
 
     platform::WindowApp app(options.app);
     ApplyVolume(options);

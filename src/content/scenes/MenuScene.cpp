@@ -1,5 +1,7 @@
 #include "content/scenes/MenuScene.h"
 
+#include "content/rewards/DailyRewardPanel.h"
+#include "content/rewards/RewardWheelPanel.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/ButtonLook.h"
 #include "content/scenes/MenuBackdrop.h"
@@ -18,10 +20,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "services/Qor/Plugins/RewardSpin/SpinWheelSetup.h"
 
 using platform::GameObject;
 using platform::Transform;
 namespace Names = MenuSceneNames;
+using Qor::Plugins::RewardSpin::SpinWheelSetup;
 
 namespace {
 
@@ -58,13 +62,14 @@ Transform* RewardsLayer(Transform* canvas) {
     return rewards->transform();
 }
 
-// The start panel's wheel button opens the wheel panel; without one it is not shown at all.
-void WheelButton(Transform* canvas, Transform* rewards) {
-    Transform* wheel = rewards->Find(Names::kWheelPanelName);
+// The daily reward opens over the start panel by itself when due; the reward wheel opens from the
+// start panel's wheel button, which is not shown at all when the wheel cannot be built.
+void Rewards(Transform* canvas, Transform* rewards) {
     platform::Button* open = ButtonAt(canvas, Names::kWheel);
-    open->gameObject()->SetActive(wheel != nullptr);
-    if (wheel)
-        open->onClick += [wheel = platform::Ref<GameObject>(wheel->gameObject())] { wheel->SetActive(true); };
+    const bool wheel = RewardWheelPanel::Build(rewards, SpinWheelSetup::Load(SpinWheelSetup::DefaultFile()),
+                                               {open}) != nullptr;
+    open->gameObject()->SetActive(wheel);
+    DailyRewardPanel::Build(rewards);
 }
 
 // Every button gets its pressed and locked looks and the one click sound.
@@ -101,9 +106,6 @@ void MenuScene::Build(platform::World& world) {
     MenuPages::CoinBar(t, menu);
     StartChoices(t, menu);
     MenuPages::Loading(t, menu);
-    Transform* rewards = RewardsLayer(t);
-    // The daily reward and the reward wheel go under `rewards` here, before the wheel button looks
-    // for its panel.
-    WheelButton(t, rewards);
+    Rewards(t, RewardsLayer(t));
     Looks(*canvas);
 }

@@ -62,7 +62,17 @@ inline constexpr const char* kLoadingBar = "MenuCanvas/Loading/Bar";
 
 // Panels over the start panel (the daily reward, the reward wheel) go under this object.
 inline constexpr const char* kRewards = "MenuCanvas/Rewards";
-// The start panel's wheel button opens the child of kRewards with this name.
-inline constexpr const char* kWheelPanelName = "Wheel";
+// The daily reward's card; its close button claims the reward.
+inline constexpr const char* kDailyRewardPanel = "MenuCanvas/Rewards/DailyReward/Panel";
+inline constexpr const char* kDailyRewardClaim = "MenuCanvas/Rewards/DailyReward/Panel/Close";
+inline constexpr const char* kDailyRewardDebug = "MenuCanvas/Rewards/DailyReward/DebugPanel";
+// The reward wheel's card, opened by kWheel.
+inline constexpr const char* kWheelPanel = "MenuCanvas/Rewards/Wheel/Panel";
+inline constexpr const char* kWheelDisc = "MenuCanvas/Rewards/Wheel/Panel/WheelArt/Disc";
+inline constexpr const char* kSpin = "MenuCanvas/Rewards/Wheel/Panel/Spin";
+inline constexpr const char* kWheelClose = "MenuCanvas/Rewards/Wheel/Panel/Close";
+inline constexpr const char* kWheelWin = "MenuCanvas/Rewards/Wheel/Panel/PopupWin";
+inline constexpr const char* kWheelWinOk = "MenuCanvas/Rewards/Wheel/Panel/PopupWin/Ok";
+inline constexpr const char* kWheelLose = "MenuCanvas/Rewards/Wheel/Panel/PopupLose";
 
 }  // namespace MenuSceneNames

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/scenes/UiKit.h"
+#include "menu/MenuController.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -58,7 +59,15 @@ protected:
         if constexpr (std::is_same_v<Sdk, FakeAdsSdk>) {
             if (ad_ready) sdk->ready.insert("rew");
         }
+        // One wheel at a time: an earlier one would hear the advertising events too.
+        if (spin) world.DestroyImmediate(spin->gameObject());
+        if (open) world.DestroyImmediate(open->gameObject());
         platform::World::ConstructionScope scope(world);
+        if (!menu) {
+            menu = platform::GameObject::Create("MenuController")->AddComponent<MenuController>();
+            coins = platform::GameObject::Create("Coins")->AddComponent<platform::Text>();
+            menu->goldObjects.emplace_back(coins);
+        }
         open = UiKit::PushButton("OpenWheel", nullptr, {}, "WHEEL", UiKit::kPanelButton);
         spin = RewardWheelPanel::Build(nullptr, setup, {open});
         return sdk;
@@ -89,6 +98,9 @@ protected:
 
     platform::Button* open = nullptr;
     RewardSpinScript* spin = nullptr;
+    platform::Ref<MenuController> menu;
+    // The menu's coin balance.
+    platform::Text* coins = nullptr;
 };
 
 TEST_F(RewardWheelTest, ButtonsWaitForAReadyAdvertisement) {
@@ -156,6 +168,7 @@ TEST_F(RewardWheelTest, TheWinnerIsPaidAndShownAndALosingSpinPaysNothing) {
             EXPECT_TRUE(Panel().soundCoins->isPlaying());
         }
         EXPECT_EQ(StaticData::gold, 50 + c.coins);
+        EXPECT_EQ(coins->text, std::to_string(50 + c.coins));
         EXPECT_EQ(platform::Prefs::GetInt("money"), 10 + c.coins);
         EXPECT_EQ(Panel().moneyText->text, std::to_string(10 + c.coins));
         EXPECT_EQ(log.Count(platform::LogLevel::Info, "Добавлено " + std::to_string(c.coins) + " монет"), 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/rewards/DailyRewardPanel.h"
+#include "menu/MenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
@@ -42,6 +43,9 @@ protected:
         DailyRewardScript* manager = nullptr;
         {
             platform::World::ConstructionScope scope(*world_);
+            auto* menu = platform::GameObject::Create("MenuController")->AddComponent<MenuController>();
+            coins_ = platform::GameObject::Create("Coins")->AddComponent<platform::Text>();
+            menu->goldObjects.emplace_back(coins_);
             manager = &DailyRewardPanel::Build(nullptr);
         }
         manager->now = DailyRewardScript::Today() + std::chrono::days(day);
@@ -59,9 +63,12 @@ protected:
         return lit;
     }
     static std::string Amount() { return Panel().DailyCount->text; }
+    // The menu's coin balance.
+    std::string Coins() const { return coins_->text; }
 
     LogCapture log;
 
 private:
     std::unique_ptr<platform::World> world_;
+    platform::Text* coins_ = nullptr;
 };

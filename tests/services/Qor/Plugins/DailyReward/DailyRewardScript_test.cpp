@@ -71,6 +71,7 @@ TEST_F(DailyRewardTest, EachStartOpensThePanelWhenDueAndTheClaimPaysTheStreakDay
             total += visit.paid;
             EXPECT_FALSE(Shown());
             EXPECT_EQ(StaticData::gold, total);
+            EXPECT_EQ(Coins(), std::to_string(total));
             EXPECT_EQ(Prefs::GetInt("money"), total);
             EXPECT_TRUE(DailyRewardScript::isDailyRewardClaimed());
         }
