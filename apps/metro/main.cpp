@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
     PickView(world, options);
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
 
-    // A person sits in front of the window: advertisements run their time unless closed.
-    if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true))
+    // A person sits in front of the window: advertisements run their time unless closed. A demo's
+    // driver bot lets them pass at once, as headless runs do, so a demo keeps the runs' timing.
+    if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true); ads && !options.demo)
         ads->viewer = platform::HouseAds::Viewer::Watch;
 
     platform::WindowApp app(options.app);
