@@ -29,7 +29,7 @@ bool Demo(std::string_view text, AppOptions::Demo& demo) {
 const char* AppOptions::Usage() {
     return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
            "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
-           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT]\n";
+           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
@@ -71,6 +71,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         } else if (flag == "--bench-skip") {
             ok = Number(value, out.app.bench_skip) && out.app.bench_skip >= 0.0;
             skip_given = true;
+        } else if (flag == "--on-foot") {
+            out.on_foot = true;
         } else if (flag == "--mute") {
             out.app.mute = true;
         } else if (flag == "--scene") {

@@ -21,6 +21,8 @@ struct AppOptions {
     // --view MOUNT: the camera mount the run switches to once it is under way (0 the driving view,
     // 1 the free cabin view).
     std::optional<int> view;
+    // --on-foot: the driver gets out at the first stop that offers it (a free ride's platform).
+    bool on_foot = false;
     // --volume V: the sound volume from 0 to 1, kept as the setting "volume" for later starts.
     std::optional<double> volume;
 

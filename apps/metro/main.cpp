@@ -21,6 +21,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/sdl/WindowApp.h"
 #include "platform/sdl/audio/AlAudioOutput.h"
+#include "platform/ui/Button.h"
 #include "progress/StaticData.h"
 #include "services/ServicesConfig.h"
 #include "sim/DriverBot.h"
@@ -92,6 +93,28 @@ void PickView(platform::World& world, const AppOptions& options) {
     picker->AddComponent<ViewPick>()->mount = *options.view;
 }
 
+// Gets the driver out of the cab at the first stop that offers it, as a tap on GET OUT would; once
+// per run, so the driver can take the seat again and drive on.
+class GetOutPick : public platform::Component {
+public:
+    void Update() override {
+        MainController* controller = MainController::Instance.get();
+        if (!controller || controller == done_.get() || controller->pause || !controller->getOutButton)
+            return;
+        if (controller->getOutButton->Click()) done_ = controller;
+    }
+
+private:
+    platform::Ref<MainController> done_;
+};
+
+void PickOnFoot(platform::World& world, const AppOptions& options) {
+    if (!options.on_foot) return;
+    platform::GameObject* picker = world.CreateObject("GetOutPick");
+    platform::DontDestroyOnLoad(picker);
+    picker->AddComponent<GetOutPick>();
+}
+
 // The sound volume: a --volume given now is kept for later starts.
 void ApplyVolume(const AppOptions& options) {
     if (options.volume) SoundVolume::Set(static_cast<float>(*options.volume));
@@ -122,6 +145,7 @@ int main(int argc, char** argv) {
     ShowcaseScene::Register();
     if (!ChooseRun(world, options)) return 2;
     PickView(world, options);
+    PickOnFoot(world, options);
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
 
     // A person sits in front of the window: advertisements run their time unless closed. A demo's

@@ -163,7 +163,7 @@ TEST_F(EnterExitPlayerTest, WallsTheClosedDoorsAndThePlatformEdgeStopAWalker) {
     // The exit point is 0.9 in from the edge and 3.6 from the wall behind the platform; the track's
     // centre is 1.6 from the edge, a closed door's face 1.46 from it.
     const WalkCase cases[] = {
-        {"into the wall", exit.position(), exit.forward(), 3.6f - 0.28f},
+        {"into the wall", exit.position(), out, 3.6f - 0.28f},
         {"into a closed door", DoorFace() + out * 1.0f, -out, 1.0f - 0.28f},
         {"off the edge between two doors", DoorFace() + out * 1.0f + Door().right() * 2.5f, -out,
          0.86f + 0.22f},

@@ -11,8 +11,8 @@ namespace {
 
 using Json = SimRun::Json;
 
-// The script stops 8 m short of Kuntsevskaya's sign and opens the doors. The driver leaves the cab,
-// turns to face the train, sidesteps 10 m back along it to the first carriage door and boards. The
+// The script stops 8 m short of Kuntsevskaya's sign and opens the doors. The driver leaves the cab
+// looking back along the train, walks 10 m to the first carriage door, turns to it and boards. The
 // ride's autopilot brings the train into Pionerskaya; the driver leaves the car, walks ahead along the
 // platform to where the cab stands, takes the seat and drives off.
 constexpr const char* kRide = R"({"line": 1, "mission": 0, "prefs": {"gold": 500}, "driver": "script",
@@ -22,8 +22,8 @@ constexpr const char* kRide = R"({"line": 1, "mission": 0, "prefs": {"gold": 500
     {"t": 33, "action": "brake", "value": 0},
     {"t": 34, "action": "doors"},
     {"t": 35, "action": "get_out"},
-    {"t": 36, "action": "look", "value": [180, 0]},
-    {"t": 37, "action": "walk", "value": [-1, 0], "for": 6.4},
+    {"t": 36, "action": "walk", "value": [0, 1], "for": 6.4},
+    {"t": 43, "action": "look", "value": [90, 0]},
     {"t": 44, "action": "board_carriage"},
     {"t": 45, "action": "passenger_mode"},
     {"t": 110, "action": "leave_carriage"},

@@ -477,8 +477,9 @@ void Markers(SegmentKit::Platform& layout, const Plan& plan) {
     // The driver's view from the platform ahead of the train, looking back along it.
     const Vector3 camera(edge + inward * 1.2f, kPlatformTop + 2.4f, plan.platform_end - 1.0f);
     layout.camera = Facing(camera, Vector3(track_x, 1.6f, stop_z - 45.0f) - camera);
+    // A driver stepping out of the cab looks back along the train and the platform.
     layout.exit =
-        Facing({edge + inward * 0.9f, kPlatformTop + kFigureHeight, stop_z - 3.0f}, kRight * inward);
+        Facing({edge + inward * 0.9f, kPlatformTop + kFigureHeight, stop_z - 3.0f}, -platform::vec3::forward);
     const int spots = std::max(3, static_cast<int>(plan.shape.platform / kSpotSpacing));
     for (int i = 0; i < spots; ++i) {
         const float z = plan.platform_start + plan.shape.platform * (static_cast<float>(i) + 0.5f) / spots;

@@ -235,6 +235,11 @@ const SavedImage& CabinView() {
     return Run("--demo 1:1 --view 1", 4.0);
 }
 
+// The driver got out at Kuntsevskaya, looking back along the train from the platform.
+const SavedImage& OnFoot() {
+    return Run("--demo 1:0 --on-foot", 33.0);
+}
+
 // Brightest minus darkest luma in an area: small where one flat surface covers it.
 double LumaSpread(const SavedImage& shot, const Rect& area) {
     int x0, y0, x1, y1;
@@ -373,6 +378,22 @@ TEST(DemoViews, CabinViewShowsTheCabinAroundTheWindscreen) {
     ExpectHud(cabin, "cabin");
     EXPECT_GT(LumaSpread(driving, kWindscreenPillar), 40.0) << "the driving view should see the line ahead";
     EXPECT_LT(LumaSpread(cabin, kWindscreenPillar), 20.0) << "no cabin pillar in the free cabin view";
+}
+
+// The platform's light floor fills the bottom of the view; the cab's levers are gone and the button
+// that takes the seat again stands at the right.
+const Rect kFloorAhead{340.0f, 0.0f, 600.0f, 90.0f};
+const Rect kOnFootButtons{1000.0f, 260.0f, 280.0f, 200.0f};
+
+TEST(DemoViews, OnFootThePlatformIsSeenWithoutTheCab) {
+    const SavedImage& shot = OnFoot();
+    SKIP_WITHOUT_DISPLAY(shot);
+    ExpectFullFrame(shot, "on foot");
+    EXPECT_GT(MeanLuma(shot, kFloorAhead), 150.0) << "no platform floor under the walker's view";
+    const Color handle(0.96f, 0.97f, 1.0f);
+    EXPECT_LT(PixelsOf(shot, kBrakeLever, handle, 40).count, 300) << "the cab's brake lever still shows";
+    EXPECT_GT(PixelsOf(shot, kOnFootButtons, Color(0.2f, 0.45f, 0.85f), 60).count, 1500)
+        << "no DRIVE button beside the cab";
 }
 
 }  // namespace
