@@ -55,15 +55,21 @@ public:
         }
     }
 
-    // Into Kuntsevskaya, 8 m short of its sign, doors open, the driver out on the platform.
-    void GetOutAtTheFirstPlatform() {
+    // Into Kuntsevskaya, 8 m short of its sign, doors open.
+    void StopAtTheFirstPlatform() {
         Play(R"([{"t": 3, "action": "throttle", "value": 1},
                  {"t": 20, "action": "throttle", "value": 0}, {"t": 20, "action": "brake", "value": 1},
-                 {"t": 33, "action": "brake", "value": 0}, {"t": 34, "action": "doors"},
-                 {"t": 35, "action": "get_out"}])",
-             35.5);
+                 {"t": 33, "action": "brake", "value": 0}, {"t": 34, "action": "doors"}])",
+             34.5);
         ASSERT_TRUE(mc->stop_on_station);
         ASSERT_TRUE(mc->doorsOpen);
+    }
+
+    // The same, and the driver out on the platform.
+    void GetOutAtTheFirstPlatform() {
+        StopAtTheFirstPlatform();
+        ASSERT_TRUE(mc->getOutButton->Click());
+        Step();
         ASSERT_TRUE(figure->activeSelf());
     }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/controls/OnFootShortcuts.h"
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "driving/MainController.h"
@@ -112,6 +113,7 @@ void OnFootPlayer::Build(Transform* canvas, MainController& controller) {
     GameObject* figure = Figure(controller);
     platform::Image* stick = Stick(canvas);
 
+    canvas->gameObject()->AddComponent<OnFootShortcuts>();
     GameObject* buttons = UiKit::Fill("OnFoot", canvas);
     Transform* parent = buttons->transform();
     auto* player = figure->AddComponent<EnterExitPlayer>();
