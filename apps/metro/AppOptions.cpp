@@ -29,7 +29,8 @@ bool Demo(std::string_view text, AppOptions::Demo& demo) {
 const char* AppOptions::Usage() {
     return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
            "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
-           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot]\n";
+           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot] [--click PATH]...
+";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
@@ -40,7 +41,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         const bool takes_value = flag == "--data-dir" || flag == "--seed" || flag == "--size" ||
                                  flag == "--demo" || flag == "--screenshot" || flag == "--after" ||
                                  flag == "--scene" || flag == "--bench" || flag == "--bench-skip" ||
-                                 flag == "--view" || flag == "--volume";
+                                 flag == "--view" || flag == "--volume" || flag == "--click";
         if (takes_value && i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
             return false;
@@ -81,6 +82,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
             double volume = 0.0;
             ok = Number(value, volume) && volume >= 0.0 && volume <= 1.0;
             out.volume = volume;
+        } else if (flag == "--click") {
+            out.clicks.emplace_back(value);
         } else if (flag == "--view") {
             int mount = 0;
             ok = Number(value, mount) && mount >= 0;

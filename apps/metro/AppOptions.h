@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/WindowApp.h"
 
@@ -25,6 +26,9 @@ struct AppOptions {
     bool on_foot = false;
     // --volume V: the sound volume from 0 to 1, kept as the setting "volume" for later starts.
     std::optional<double> volume;
+    // --click PATH, repeatable: presses the buttons at these object paths in turn, each as soon as it
+    // is shown and pressable (screenshots of panels that open from a button).
+    std::vector<std::string> clicks;
 
     // False with a message in `error` for an unknown flag or a bad value.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -2,6 +2,7 @@
 // scenes, loads the first one and hands the world to the window loop.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "AppOptions.h"
 #include "ShowcaseScene.h"
@@ -25,6 +26,7 @@
 #include "progress/StaticData.h"
 #include "services/ServicesConfig.h"
 #include "sim/DriverBot.h"
+#include "sim/ScriptPlayer.h"
 
 namespace {
 
@@ -85,6 +87,34 @@ public:
 private:
     float away_ = 0.0f;
 };
+
+// Presses the --click buttons in turn, each once it is shown and pressable; one that stays out of
+// reach is reported and ends the list.
+class StartClicks : public platform::Component {
+public:
+    static constexpr float kPatience = 15.0f;
+    std::vector<std::string> paths;
+
+    void Update() override {
+        if (next_ >= paths.size()) return;
+        if (ScriptPlayer::Click(paths[next_])) {
+            ++next_;
+            waited_ = 0.0f;
+        } else if ((waited_ += platform::Time::unscaledDeltaTime()) > kPatience) {
+            platform::Log::Error("--click: " + paths[next_] + " is not shown and pressable");
+            next_ = paths.size();
+        }
+    }
+
+private:
+    size_t next_ = 0;
+    float waited_ = 0.0f;
+};
+
+void PressClicks(platform::World& world, const AppOptions& options) {
+    if (options.clicks.empty()) return;
+    world.CreateObject("StartClicks")->AddComponent<StartClicks>()->paths = options.clicks;
+}
 
 void PickView(platform::World& world, const AppOptions& options) {
     if (!options.view) return;
@@ -147,6 +177,7 @@ int main(int argc, char** argv) {
     PickView(world, options);
     PickOnFoot(world, options);
     if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
+    PressClicks(world, options);
 
     // A person sits in front of the window: advertisements run their time unless closed. A demo's
     // driver bot lets them pass at once, as headless runs do, so a demo keeps the runs' timing.

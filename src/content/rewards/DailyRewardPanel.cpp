@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/rewards/RewardLayout.h"
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -29,9 +30,7 @@ namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kCard{1000.0f, 560.0f};
-constexpr Vector2 kSlot{118.0f, 156.0f};
-constexpr float kSlotPitch = 132.0f;
-constexpr float kStarSize = 72.0f;
+constexpr Vector2 kSlot{RewardLayout::kDaySlotWidth, RewardLayout::kDaySlotHeight};
 constexpr platform::Color kSlotColor{0.12f, 0.15f, 0.21f, 1.0f};
 constexpr platform::Color kUnlitStar{0.24f, 0.27f, 0.34f, 1.0f};
 constexpr platform::Color kClaim{0.3f, 0.68f, 0.36f, 1.0f};
@@ -54,7 +53,8 @@ platform::Image* DaySlot(Transform* row, int day, int amount, float x) {
     Transform* at = slot->transform();
     UiKit::Label("Caption", at, Centred(0.0f, 56.0f, {kSlot.x, 30.0f}), "DAY " + std::to_string(day), 22,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
-    const Box star_box = Centred(0.0f, 4.0f, {kStarSize, kStarSize});
+    const Box star_box =
+        Centred(0.0f, RewardLayout::kStarY, {RewardLayout::kStarSize, RewardLayout::kStarSize});
     UiKit::Picture(*UiKit::Node("Unlit", at, star_box), "star", kUnlitStar);
     platform::Image* star = UiKit::Picture(*UiKit::Node("Star", at, star_box), "star", UiKit::kAccent);
     UiKit::Label("Amount", at, Centred(0.0f, -54.0f, {kSlot.x, 30.0f}), std::to_string(amount), 24,
@@ -71,20 +71,23 @@ void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& ha
                  "Come back every day: the gift grows for seven days in a row.", 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
 
-    Transform* row = UiKit::Node("Stars", at, Centred(0.0f, 60.0f, {kCard.x, kSlot.y}))->transform();
+    Transform* row =
+        UiKit::Node("Stars", at, Centred(0.0f, RewardLayout::kDaySlotsY, {kCard.x, kSlot.y}))->transform();
     const int days = DailyRewardScript::kWeek;
-    for (int i = 0; i < days; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(days - 1) / 2.0f) * kSlotPitch;
-        handler.stars.emplace_back(DaySlot(row, i + 1, manager.GetRewardCount(i + 1), x));
-    }
+    for (int i = 0; i < days; ++i)
+        handler.stars.emplace_back(
+            DaySlot(row, i + 1, manager.GetRewardCount(i + 1), RewardLayout::DaySlotX(i, days)));
     handler.countDayMax = days;
 
     handler.SubTitle = UiKit::Label("SubTitle", at, Centred(0.0f, -62.0f, {900.0f, 44.0f}), "", 30,
                                     platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::Picture(*UiKit::Node("Coin", at, Centred(-85.0f, -130.0f, {60.0f, 60.0f})), "coin",
-                   UiKit::kAccent);
-    handler.DailyCount = UiKit::Label("DailyCount", at, Centred(59.0f, -130.0f, {200.0f, 72.0f}), "", 60,
-                                      platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
+    UiKit::Picture(*UiKit::Node("Coin", at, Centred(-85.0f, RewardLayout::kDailyCountY, {60.0f, 60.0f})),
+                   "coin", UiKit::kAccent);
+    handler.DailyCount =
+        UiKit::Label("DailyCount", at,
+                     Centred(RewardLayout::kDailyCountX, RewardLayout::kDailyCountY,
+                             {RewardLayout::kDailyCountWidth, RewardLayout::kDailyCountHeight}),
+                     "", 60, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
     Bind(*UiKit::PushButton("Close", at, Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32),
          handler, &DailyRewardUIHandler::OnCloseClick);
     panel->SetActive(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rewards/RewardLayout.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SoundLibrary.h"
@@ -36,9 +37,9 @@ namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kCard{1060.0f, 630.0f};
-constexpr Vector2 kWheelAt{-235.0f, -20.0f};
-constexpr float kDisc = 470.0f;
-constexpr float kLabelRadius = 0.33f * kDisc;
+constexpr Vector2 kWheelAt{RewardLayout::kWheelX, RewardLayout::kWheelY};
+constexpr float kDisc = RewardLayout::kDisc;
+constexpr float kLabelRadius = RewardLayout::kLabelRadius;
 constexpr float kColumnX = 270.0f;
 
 constexpr Color kRim{0.42f, 0.3f, 0.1f, 1.0f};

@@ -18,11 +18,11 @@ bool Parse(std::vector<std::string> args, AppOptions& out, std::string& error) {
 TEST(AppOptionsParse, ReadsEveryFlag) {
     AppOptions o;
     std::string error;
-    ASSERT_TRUE(
-        Parse({"--data-dir", "/tmp/d", "--seed", "42", "--size", "1920x1080", "--fullscreen", "--demo", "2:5",
-               "--screenshot", "/tmp/s.png", "--after", "2.5", "--mute", "--scene", "Menu", "--view", "1",
-               "--volume", "0.4"},
-              o, error))
+    ASSERT_TRUE(Parse({"--data-dir",   "/tmp/d", "--seed",  "42",           "--size",     "1920x1080",
+                       "--fullscreen", "--demo", "2:5",     "--screenshot", "/tmp/s.png", "--after",
+                       "2.5",          "--mute", "--scene", "Menu",         "--view",     "1",
+                       "--volume",     "0.4",    "--click", "A/B",          "--click",    "C"},
+                      o, error))
         << error;
     EXPECT_EQ(o.data_dir, "/tmp/d");
     EXPECT_EQ(o.seed, 42u);
@@ -38,6 +38,7 @@ TEST(AppOptionsParse, ReadsEveryFlag) {
     EXPECT_EQ(o.scene, "Menu");
     EXPECT_EQ(o.view, 1);
     EXPECT_DOUBLE_EQ(o.volume.value_or(-1.0), 0.4);
+    EXPECT_EQ(o.clicks, (std::vector<std::string>{"A/B", "C"}));
 }
 
 TEST(AppOptionsParse, DefaultsWithoutFlags) {
@@ -87,6 +88,7 @@ TEST(AppOptionsParse, RefusesBadInput) {
                                                {"--volume", "1.5"},
                                                {"--volume", "-0.1"},
                                                {"--view", "-1"},
+                                               {"--click"},
                                                {"--wat"}}) {
         AppOptions o;
         std::string error;

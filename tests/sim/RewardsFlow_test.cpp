@@ -1,0 +1,55 @@
+// The rewards headless, through the menu's own buttons as metro-sim presses them: a new player claims
+// the daily reward, opens the wheel and spins it for a rewarded advertisement; an advertisement
+// closed early pays nothing. The summary's settings carry both rewards' entries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/MenuSceneNames.h"
+#include "services/Qor/Plugins/DailyReward/DailyRewardScript.h"
+#include "services/Qor/Utils/WallClock.h"
+#include "sim/SimRun.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+namespace Names = MenuSceneNames;
+
+// The steps after the claim wait for their buttons: the wheel's open only once an advertisement is
+// ready. The last press, well after the spin, dismisses its pop-up and ends the session.
+std::string Session(const std::string& ads) {
+    return std::string(R"({"scene": "Menu", "ads": ")") + ads + R"(", "stop_after": 60, "script": [)" +
+           R"({"t": 0.1, "click": ")" + Names::kDailyRewardClaim + R"("},)" + R"({"t": 0.2, "click": ")" +
+           Names::kWheel + R"(", "wait": 5},)" + R"({"t": 0.3, "click": ")" + Names::kSpin +
+           R"(", "wait": 5},)" + R"({"t": 20, "click": ")" + Names::kWheelClose + R"("}]})";
+}
+
+TEST(RewardsFlow, ClaimTheDailyRewardThenSpinTheWheelForAWatchedAdvertisement) {
+    const struct {
+        const char* ads;
+        bool spins;
+    } cases[] = {{"skip", true}, {"close", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ads);
+        LogCapture log;
+        const SimRun run = SimRun::Of(Session(c.ads));
+        const auto& summary = run.summary();
+        EXPECT_EQ(summary["failed_steps"], 0);
+        EXPECT_EQ(log.Contains("Вы выйграли приз №"), c.spins);
+        const int gold = summary["gold"].get<int>();
+        if (c.spins)
+            EXPECT_GE(gold, 100) << "the daily reward and what the wheel paid";
+        else
+            EXPECT_EQ(gold, 100) << "the daily reward alone";
+
+        const auto& prefs = summary["prefs"];
+        EXPECT_EQ(prefs["gold"], gold) << "saved at once";
+        EXPECT_EQ(prefs["money"], gold) << "every coin came from a reward";
+        EXPECT_EQ(prefs["CheckDailyRewardDays"], 2);
+        EXPECT_EQ(prefs["IsDailyRewardClaimed"], 1);
+        EXPECT_EQ(prefs["CheckDailyReward"],
+                  Qor::Utils::WallClock::Format(Qor::Plugins::DailyReward::DailyRewardScript::Today()));
+    }
+}
+
+}  // namespace
