@@ -29,8 +29,8 @@ bool Demo(std::string_view text, AppOptions::Demo& demo) {
 const char* AppOptions::Usage() {
     return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
            "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
-           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot] [--click PATH]...
-";
+           "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot]\n"
+           "             [--click PATH]...\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
