@@ -88,11 +88,12 @@ protected:
         QorAdsManager::IncentivizedIncomplited.Raise();
     }
 
-    // Opens the wheel, presses SPIN and watches the advertisement.
+    // Opens the wheel, presses SPIN and watches the advertisement, which takes a few seconds.
     void SpinOnce() {
         ASSERT_TRUE(open->Click());
         Step(2);
         ASSERT_TRUE(SpinButton().Click());
+        StepSeconds(3.0);
         Watched();
     }
 

@@ -82,6 +82,9 @@ void RewardSpinUIHandler::OnCloseClick() {
 
 void RewardSpinUIHandler::ActivateSpin() {
     SpinWheel::instance().StartSpin();
+    // A poll still running from before the advertisement may have unlocked SPIN while it played; the
+    // turning wheel keeps it locked until the poll at the spin's end.
+    if (spinBtn) spinBtn->interactable = false;
 }
 
 void RewardSpinUIHandler::SpinCompleted() {
