@@ -180,7 +180,7 @@ TEST_F(EnterExitPlayerTest, WallsTheClosedDoorsAndThePlatformEdgeStopAWalker) {
     }
 }
 
-TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftOntoTheNearestSpawnPoint) {
+TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftThroughItsWayOutOntoTheNearestSpawnPoint) {
     GetOutAtTheFirstPlatform();
     Train& car = CabCar();
     const platform::GameObject& pad = Here().platform_at_right ? *car.enterCabinRight : *car.enterCabinLeft;
@@ -196,7 +196,12 @@ TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftOntoTheNearestSpawnP
     Step(5);
     EXPECT_NEAR(figure->transform()->position().y, car.cabin->transform()->GetChild(1)->position().y + 0.8f,
                 0.05f);
-    player->getOutCabinButton->gameObject()->SetActive(true);
+    EXPECT_TRUE(Shown(player->getInButton)) << "the seat is a step ahead";
+    // Turning round to the way out offers it.
+    const platform::Transform& way_out = *car.cabin->transform()->GetChild(3);
+    Place(figure->transform()->position(), way_out.position() - figure->transform()->position());
+    Step();
+    ASSERT_TRUE(Shown(player->getOutCabinButton));
     ASSERT_TRUE(player->getOutCabinButton->Click());
     EXPECT_FALSE(player->inCabin);
     EXPECT_FALSE(player->inside);
