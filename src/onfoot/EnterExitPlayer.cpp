@@ -184,13 +184,21 @@ void EnterExitPlayer::GetOutCabine() {
 }
 
 platform::Transform* EnterExitPlayer::GetNearestSpawnPoint() const {
-    const Ref<SubwayNode>& node = Controller().node;
-    const Station* station = node ? node->GetComponent<Station>() : nullptr;
+    const MainController& controller = Controller();
+    const Station* station = controller.node ? controller.node->GetComponent<Station>() : nullptr;
     if (!station) return nullptr;
+    // Only the platform beside the train: at a station with a platform each side, the other one's
+    // points can be nearer than this one's, across both tracks.
+    const platform::Transform& train = *controller.player->transform();
+    const float platform_side =
+        controller.currentGetOutPosition
+            ? train.InverseTransformPoint(controller.currentGetOutPosition->position()).x
+            : 0.0f;
     const platform::Vector3 here = transform()->position();
     platform::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const Ref<platform::Transform>& point : station->spawnPoints) {
+        if (platform_side * train.InverseTransformPoint(point->position()).x < 0.0f) continue;
         const platform::Vector3 offset = point->position() - here;
         const float distance = glm::dot(offset, offset);
         if (distance < best) {

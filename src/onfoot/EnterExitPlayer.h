@@ -43,7 +43,8 @@ public:
     void GetInCabine();
     // Between stations the figure goes back into the saloon of the cab car instead.
     void GetOutCabine();
-    // The station's spawn point nearest the figure; null when the train is not at a station.
+    // The spawn point of the train's platform nearest the figure; null when the train is not at a
+    // station.
     platform::Transform* GetNearestSpawnPoint() const;
     // Shows or hides the bodies of the current carriage and of the cars either side of it.
     void EnableMeshes(bool enable);

@@ -56,6 +56,7 @@ void JoystickDraw::ShowImages(bool shown) {
 }
 
 void JoystickDraw::PlaceAt(platform::RectTransform& widget, platform::Vector2 screen_position) {
-    widget.anchoredPosition = widget.AnchoredPositionAt(screen_position, static_cast<float>(platform::Screen::width()),
-                                                        static_cast<float>(platform::Screen::height()));
+    widget.anchoredPosition =
+        widget.AnchoredPositionAt(screen_position, static_cast<float>(platform::Screen::width()),
+                                  static_cast<float>(platform::Screen::height()));
 }

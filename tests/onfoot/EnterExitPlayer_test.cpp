@@ -91,7 +91,7 @@ TEST_F(EnterExitPlayerTest, TheLookRayOffersBoardingOnlyWithinReachOfAnOpenDoorF
     }
 }
 
-TEST_F(EnterExitPlayerTest, BoardingPutsTheFigureInTheCarWithTheRideOfferedAndLeavingAtTheNearestSpawnPoint) {
+TEST_F(EnterExitPlayerTest, BoardingPutsTheFigureInTheCarWithTheRideOfferedAndLeavingPutsItBack) {
     GetOutAtTheFirstPlatform();
     Board();
     Train& car = CabCar();
@@ -104,21 +104,45 @@ TEST_F(EnterExitPlayerTest, BoardingPutsTheFigureInTheCarWithTheRideOfferedAndLe
     Step(10);
     EXPECT_FALSE(Shown(player->getInCarriageButton)) << "no boarding offered from inside";
 
-    const Vector3 at = figure->transform()->position();
-    const platform::Transform* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& point : Here().spawnPoints)
-        if (const float d = platform::Math::Distance(point->position(), at); d < best) {
-            best = d;
-            nearest = point.get();
-        }
     ASSERT_TRUE(player->getOutCarriageButton->Click());
     EXPECT_FALSE(player->inside);
     EXPECT_EQ(figure->transform()->parent(), nullptr);
-    EXPECT_EQ(figure->transform()->position(), nearest->position());
     EXPECT_FALSE(car.interior->activeSelf());
     EXPECT_FALSE(Shown(mc->passengerButton));
     EXPECT_TRUE(car.meshes.front()->enabled());
+}
+
+TEST_F(EnterExitPlayerTest, LeavingACarGoesToTheNearestSpawnPointOfTheTrainsOwnPlatform) {
+    GetOutAtTheFirstPlatform();
+    const platform::Transform& train = *mc->player->transform();
+    auto side = [&](const Vector3& at) { return train.InverseTransformPoint(at).x > 0.0f; };
+    const bool platform_side = side(mc->currentGetOutPosition->position());
+    // Level with a point of this platform, and level with one of the platform across both tracks,
+    // which is then nearer than any of this one's.
+    for (bool across : {false, true}) {
+        SCOPED_TRACE(across ? "level with a point across the tracks" : "level with a point of this platform");
+        Board();
+        const platform::Transform* level = nullptr;
+        for (const auto& point : Here().spawnPoints)
+            if (side(point->position()) != (platform_side == across)) level = point.get();
+        ASSERT_NE(level, nullptr);
+        Vector3 at = train.InverseTransformPoint(level->position());
+        at.x = 0.0f;
+        figure->transform()->SetPosition(train.TransformPoint(at));
+        const Vector3 from = figure->transform()->position();
+
+        const platform::Transform* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& point : Here().spawnPoints)
+            if (const float d = platform::Math::Distance(point->position(), from);
+                side(point->position()) == platform_side && d < best) {
+                best = d;
+                nearest = point.get();
+            }
+        ASSERT_TRUE(player->getOutCarriageButton->Click());
+        EXPECT_EQ(figure->transform()->position(), nearest->position());
+        EXPECT_EQ(figure->transform()->rotation(), nearest->rotation());
+    }
 }
 
 TEST_F(EnterExitPlayerTest, AFigureInAMovingCarRidesAlongInsideAndCannotStepOutBetweenStations) {
