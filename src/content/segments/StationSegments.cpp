@@ -288,7 +288,9 @@ void UndergroundFittings(ModelDraft& draft, SegmentKit::Platform& layout, const 
 void CurvedTiles(ModelDraft& draft, float side, float z0, float z1, float y0, float y1, float width,
                  float height) {
     const Setting setting = draft.style.setting;
-    const float half = kHallHalfWidth - 0.02f;
+    // Clear of the vault's facets, which cut inside the true curve, even far down the platform where
+    // depth is coarse.
+    const float half = kHallHalfWidth - 0.07f;
     const int columns = static_cast<int>((z1 - z0) / width);
     int row = 0;
     for (float y = y0; y + 0.05f < y1; ++row) {
@@ -313,7 +315,7 @@ void CurvedTiles(ModelDraft& draft, float side, float z0, float z1, float y0, fl
             if (z + 0.5f * width > z1) continue;
             const float mix = ((c + row) % 3 == 0 ? 1.0f : 0.0f) * 0.7f + 0.3f * ModelDraft::Scatter(c, row);
             draft.surface.SetTransform(Pose{mid + Vector3(0.0f, 0.0f, z), turn}.Matrix());
-            draft.surface.Quad({width * 0.95f, course * 0.9f},
+            draft.surface.Quad({width * 0.97f, course * 0.94f},
                                Color::Lerp(draft.style.tile_a, draft.style.tile_b, mix));
         }
         y = top;
@@ -332,7 +334,7 @@ void CurvedWallObstacle(SegmentKit::Platform& layout, const Plan& plan, Setting 
 
 // A band along a curving hall wall at height `y`, `tall` high.
 void WallBand(ModelDraft& draft, float side, float z0, float z1, float y, float tall, const Color& color) {
-    const float x = ShellBuilder::WallAt(draft.style.setting, kHallHalfWidth, y) - 0.05f;
+    const float x = ShellBuilder::WallAt(draft.style.setting, kHallHalfWidth, y) - 0.1f;
     draft.surface.Box({0.06f, tall, z1 - z0}, color, {side * x, y, 0.5f * (z0 + z1)});
 }
 
@@ -347,7 +349,7 @@ void TubeFittings(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& p
         CurvedTiles(draft, side, z0, z1, tiles_from, 4.8f, 0.75f, 0.375f);
         CurvedWallObstacle(layout, plan, style.setting, side, z0, z1);
         for (float y : {1.7f, 3.6f, 4.8f}) WallBand(draft, side, z0, z1, y, 0.16f, style.frieze);
-        const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kSignHeight + 0.85f) - 0.08f;
+        const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kSignHeight + 0.85f) - 0.12f;
         NameBoards(draft, layout, plan, side * x, -side, kSignHeight);
     }
     const float lamp_x = plan.island ? 2.4f : 4.6f;
@@ -373,7 +375,7 @@ void VaultFittings(ModelDraft& draft, SegmentKit::Platform& layout, const Plan& 
         CurvedWallObstacle(layout, plan, style.setting, side, z0, z1);
         // Out of reach the tiles are seen from afar: larger ones keep the vault cheap to draw.
         CurvedTiles(draft, side, z0, z1, 3.6f, crown - 0.6f, 1.0f, 0.5f);
-        const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kPlateHeight + 0.46f) - 0.04f;
+        const float x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kPlateHeight + 0.46f) - 0.1f;
         NameBoards(draft, layout, plan, side * x, -side, kPlateHeight);
         const float trough_x = ShellBuilder::WallAt(style.setting, kHallHalfWidth, kTrough) - 0.35f;
         draft.surface.Box({0.5f, 0.18f, plan.shape.platform}, style.frieze,
