@@ -98,27 +98,27 @@ TEST(SegmentLibrary, InstallsEachSetUnderItsLine) {
     const World world;
     SubwayGenerator& generator = *GameObject::Create("Generator")->AddComponent<SubwayGenerator>();
     SegmentLibrary::Install(generator);
-    const SegmentSet& american = SegmentLibrary::Set("1");
-    const SegmentSet& england = SegmentLibrary::Set("2");
-    const SegmentSet& japan = SegmentLibrary::Set("3");
-    EXPECT_EQ(&SegmentLibrary::Set("1"), &american);
-    EXPECT_EQ(generator.americanTunnels, american.tunnels);
-    EXPECT_EQ(generator.americanStations, american.stations);
-    EXPECT_EQ(generator.americanFinish, american.finish);
-    EXPECT_EQ(generator.englandTunnels, england.tunnels);
-    EXPECT_EQ(generator.englandStations, england.stations);
-    EXPECT_EQ(generator.englandFinish, england.finish);
-    EXPECT_EQ(generator.japanTunnels, japan.tunnels);
-    EXPECT_EQ(generator.japanStations, japan.stations);
-    EXPECT_EQ(generator.japanFinish, japan.finish);
-    const SegmentSet& london = SegmentLibrary::Set("4");
-    const SegmentSet& paris = SegmentLibrary::Set("5");
-    EXPECT_EQ(generator.londonTunnels, london.tunnels);
-    EXPECT_EQ(generator.londonStations, london.stations);
-    EXPECT_EQ(generator.londonFinish, london.finish);
-    EXPECT_EQ(generator.parisTunnels, paris.tunnels);
-    EXPECT_EQ(generator.parisStations, paris.stations);
-    EXPECT_EQ(generator.parisFinish, paris.finish);
+    using Templates = std::vector<SegmentTemplateRef> SubwayGenerator::*;
+    const struct {
+        const char* set;
+        Templates tunnels, stations, finish;
+    } lines[] = {
+        {"1", &SubwayGenerator::americanTunnels, &SubwayGenerator::americanStations,
+         &SubwayGenerator::americanFinish},
+        {"2", &SubwayGenerator::englandTunnels, &SubwayGenerator::englandStations,
+         &SubwayGenerator::englandFinish},
+        {"3", &SubwayGenerator::japanTunnels, &SubwayGenerator::japanStations, &SubwayGenerator::japanFinish},
+        {"4", &SubwayGenerator::londonTunnels, &SubwayGenerator::londonStations,
+         &SubwayGenerator::londonFinish},
+        {"5", &SubwayGenerator::parisTunnels, &SubwayGenerator::parisStations, &SubwayGenerator::parisFinish},
+    };
+    for (const auto& line : lines) {
+        const SegmentSet& set = SegmentLibrary::Set(line.set);
+        EXPECT_EQ(&SegmentLibrary::Set(line.set), &set);
+        EXPECT_EQ(generator.*line.tunnels, set.tunnels) << line.set;
+        EXPECT_EQ(generator.*line.stations, set.stations) << line.set;
+        EXPECT_EQ(generator.*line.finish, set.finish) << line.set;
+    }
 }
 
 // Each set sounds like itself in the cab, and the later sets do not borrow the first ones' sounds.
