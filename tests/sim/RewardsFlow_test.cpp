@@ -52,4 +52,24 @@ TEST(RewardsFlow, ClaimTheDailyRewardThenSpinTheWheelForAWatchedAdvertisement) {
     }
 }
 
+// The wheel of a menu rebuilt after a run hears the advertisements, not the wheel of the menu before.
+TEST(RewardsFlow, BackFromARunTheWheelStillSpins) {
+    LogCapture log;
+    const SimRun run = SimRun::Of(
+        std::string(R"({"scene": "Menu", "stop_after": 400, "script": [)") + R"({"t": 0.1, "click": ")" +
+        Names::kDailyRewardClaim + R"("},)" + R"({"t": 0.2, "click": ")" + Names::kPlay + R"("},)" +
+        R"({"t": 0.3, "click": "MenuCanvas/Line/Pages/Page0/Line1/Missions"},)" +
+        R"({"t": 0.4, "click": "MenuCanvas/Level/Missions/Mission1"},)" + R"({"t": 0.5, "click": ")" +
+        Names::kGo + R"("},)" + R"({"t": 1, "click": "GameCanvas/WinScreen/Menu", "wait": 300},)" +
+        R"({"t": 150, "click": ")" + Names::kWheel + R"(", "wait": 5},)" + R"({"t": 151, "click": ")" +
+        Names::kSpin + R"(", "wait": 5},)" + R"({"t": 170, "click": ")" + Names::kWheelClose + R"("}]})");
+    EXPECT_EQ(run.summary()["outcome"], "win");
+    EXPECT_EQ(run.summary()["failed_steps"], 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Вы выйграли приз №"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+    const auto& prefs = run.summary()["prefs"];
+    EXPECT_EQ(prefs["gold"], run.summary()["gold"]);
+    EXPECT_GE(prefs["money"].get<int>(), 100);
+}
+
 }  // namespace

@@ -192,6 +192,22 @@ TEST_F(RewardWheelTest, CloseDismissesThePopupFirstAndIsRefusedWhileTheWheelTurn
     EXPECT_FALSE(Open());
 }
 
+TEST_F(RewardWheelTest, ARewardEarnedWhileTheWheelWasClosedStillSpinsAndPays) {
+    BuildWheel(Rigged(4));
+    Step();
+    ASSERT_TRUE(open->Click());
+    Step();
+    ASSERT_TRUE(SpinButton().Click());
+    Panel().OnCloseClick();
+    ASSERT_FALSE(Open());
+    Watched();
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Wheel().isSpinning());
+    StepSeconds(15.2);
+    EXPECT_EQ(StaticData::gold, 500);
+    EXPECT_FALSE(log.Contains("inactive"));
+}
+
 TEST_F(RewardWheelTest, AnAdvertisementClosedEarlyGivesNoSpin) {
     BuildWheel(Rigged(2));
     Step();

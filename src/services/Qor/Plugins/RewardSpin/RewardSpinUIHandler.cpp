@@ -81,6 +81,8 @@ void RewardSpinUIHandler::OnCloseClick() {
 }
 
 void RewardSpinUIHandler::ActivateSpin() {
+    // The spin was earned even if the wheel was closed meanwhile: it turns where the player sees it.
+    panel->SetActive(true);
     SpinWheel::instance().StartSpin();
     // A poll still running from before the advertisement may have unlocked SPIN while it played; the
     // turning wheel keeps it locked until the poll at the spin's end.

@@ -50,7 +50,7 @@ public:
     void OnClickSpin();
     // Does nothing while the wheel turns: the prize of a watched advertisement is not thrown away.
     void OnCloseClick();
-    // Starts the spin and locks SPIN while the wheel turns.
+    // Opens the wheel if it was closed meanwhile, starts the spin and locks SPIN while the wheel turns.
     void ActivateSpin();
     void SpinCompleted();
     void SetReward(int idItem, int count);

@@ -31,7 +31,9 @@ SpinWheel& SpinWheel::instance() {
     return *instance_;
 }
 
-void SpinWheel::Start() {
+// On waking rather than before the first frame: a reward that opens the wheel spins it in that
+// same frame.
+void SpinWheel::Awake() {
     SetupWheel();
 }
 

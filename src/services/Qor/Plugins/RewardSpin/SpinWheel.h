@@ -38,7 +38,7 @@ public:
     platform::Routine SpinTheWheel(float time, float maxAngle);
     void RewardPlayer();
 
-    void Start() override;
+    void Awake() override;
 
 private:
     // The wheel's turn about the axis facing the viewer, 0..360 degrees.
