@@ -204,7 +204,13 @@ TEST_F(EnterExitPlayerTest, WallsTheClosedDoorsAndThePlatformEdgeStopAWalker) {
     }
 }
 
-TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftThroughItsWayOutOntoTheNearestSpawnPoint) {
+// Every train's cab is laid out its own way.
+class EveryTrainsCab : public EnterExitPlayerTest, public ::testing::WithParamInterface<int> {
+protected:
+    EveryTrainsCab() { train = GetParam(); }
+};
+
+TEST_P(EveryTrainsCab, IsEnteredFromItsPadAndLeftThroughItsWayOutOntoTheNearestSpawnPoint) {
     GetOutAtTheFirstPlatform();
     Train& car = CabCar();
     const platform::GameObject& pad = Here().platform_at_right ? *car.enterCabinRight : *car.enterCabinLeft;
@@ -220,10 +226,14 @@ TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftThroughItsWayOutOnto
     Step(5);
     EXPECT_NEAR(figure->transform()->position().y, car.cabin->transform()->GetChild(1)->position().y + 0.8f,
                 0.05f);
-    EXPECT_TRUE(Shown(player->getInButton)) << "the seat is a step ahead";
-    // Turning round to the way out offers it.
+    const Vector3 stand = figure->transform()->position();
+    // Up to the seat, which offers it.
+    Place(stand, car.cabin->transform()->GetChild(2)->position() - stand);
+    Walk(2.0f);
+    EXPECT_TRUE(Shown(player->getInButton));
+    // Back and turning round to the way out offers that.
     const platform::Transform& way_out = *car.cabin->transform()->GetChild(3);
-    Place(figure->transform()->position(), way_out.position() - figure->transform()->position());
+    Place(stand, way_out.position() - stand);
     Step();
     ASSERT_TRUE(Shown(player->getOutCabinButton));
     ASSERT_TRUE(player->getOutCabinButton->Click());
@@ -232,6 +242,8 @@ TEST_F(EnterExitPlayerTest, TheCabIsEnteredFromItsPadAndLeftThroughItsWayOutOnto
     EXPECT_EQ(figure->transform()->position(), player->GetNearestSpawnPoint()->position());
     EXPECT_TRUE(car.meshes.front()->enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Trains, EveryTrainsCab, ::testing::Values(0, 1, 2));
 
 TEST_F(EnterExitPlayerTest, FootstepsSoundOfThePlatformAndOfTheCarFloor) {
     GetOutAtTheFirstPlatform();

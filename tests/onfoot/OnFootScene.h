@@ -32,6 +32,7 @@ public:
         StaticData::missions.clear();
         StaticData::CurrentLine = 1;
         StaticData::CurrentLevel = 0;
+        StaticData::SelectedTrain = train;
         RegisterScenes();
         ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, "Game"));
         Step();
@@ -85,6 +86,8 @@ public:
         figure->transform()->SetPositionAndRotation(position, platform::Math::LookRotation(facing));
     }
 
+    // The catalogue train the run drives; set before SetUp.
+    int train = 0;
     MainController* mc = nullptr;
     platform::GameObject* figure = nullptr;
     EnterExitPlayer* player = nullptr;

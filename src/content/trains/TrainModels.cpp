@@ -150,9 +150,10 @@ void BuildCabin(Train& car, const TrainMeshes& meshes) {
     Node("StandPoint", cabin->transform(), {0.5f, Layout::kFloor, -look.cab_length + 0.6f});
     GameObject* seat = Node("DriverSeat", cabin->transform(), {eye.x, Layout::kFloor + 0.9f, eye.z - 0.2f});
     seat->tag = kDriverSeatTag;
-    // Only round the seat: the cab is short, and a figure at its stand point looking back at the way
-    // out must not see the seat's volume first.
-    Solid(seat, platform::vec3::zero, {1.0f, 1.8f, 0.6f}, true);
+    // Across the cab level with the seat, wherever a walker slides past the desk, and no further back:
+    // the cab is short, and a figure at its stand point looking back at the way out must not see the
+    // seat's volume first.
+    Solid(seat, {-eye.x, 0.0f, 0.0f}, {2.0f * Layout::kInnerHalfWidth - 0.1f, 1.8f, 0.6f}, true);
     GameObject* exit =
         Node("ExitDoor", cabin->transform(), {0.0f, Layout::kFloor + 0.975f, -look.cab_length + 0.03f});
     exit->tag = kCabinExitTag;
