@@ -41,10 +41,10 @@ platform::Text* Title(Transform* panel, float y, const std::string& text, const 
 // A panel button that runs `action` with the controller.
 template <class Action>
 void Choice(const char* name, Transform* panel, float x, float y, const std::string& caption,
-            MainController& controller, Action action) {
-    ControllerActions::OnClick(*UiKit::PushButton(name, panel, Centred(x, y, kPanelButton), caption,
-                                                  UiKit::kPanelButton, kButtonText),
-                               controller, action);
+            MainController& controller, Action action, Vector2 size = kPanelButton) {
+    ControllerActions::OnClick(
+        *UiKit::PushButton(name, panel, Centred(x, y, size), caption, UiKit::kPanelButton, kButtonText),
+        controller, action);
 }
 
 // Opened by the run; closing it starts the run.
@@ -143,9 +143,18 @@ void WinScreen(Transform* canvas, MainController& controller) {
                                          kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
     summary->stops = UiKit::Label("Stops", parent, Centred(0.0f, -75.0f, {760.0f, 180.0f}), "", 24,
                                   platform::TextAnchor::UpperCenter, UiKit::kText);
-    Choice("Next", parent, -260.0f, -235.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); });
-    Choice("Restart", parent, 0.0f, -235.0f, "RESTART", controller, [](MainController& c) { c.Restart(); });
-    Choice("Menu", parent, 260.0f, -235.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    // Four in a row: the coins just won may buy an upgrade before the next run.
+    const Vector2 narrow{190.0f, kPanelButton.y};
+    Choice(
+        "Next", parent, -306.0f, -235.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); }, narrow);
+    Choice(
+        "Restart", parent, -102.0f, -235.0f, "RESTART", controller, [](MainController& c) { c.Restart(); },
+        narrow);
+    Choice(
+        "Upgrades", parent, 102.0f, -235.0f, "UPGRADES", controller, [](MainController& c) { c.Upgrades(); },
+        narrow);
+    Choice(
+        "Menu", parent, 306.0f, -235.0f, "MENU", controller, [](MainController& c) { c.Menu(); }, narrow);
     panel->SetActive(false);
     controller.win_screen = panel;
     controller.events->win_summary = summary;
@@ -158,9 +167,15 @@ void LoseScreen(Transform* canvas, MainController& controller) {
     // The rules put the reason here when they end the run.
     controller.lose_text = UiKit::Label("Text", parent, Centred(0.0f, 25.0f, {680.0f, 150.0f}),
                                         "The mission was not completed.", kBody);
-    Choice("Restart", parent, -135.0f, -140.0f, "RESTART", controller,
-           [](MainController& c) { c.Restart(); });
-    Choice("Menu", parent, 135.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
+    const Vector2 narrow{200.0f, kPanelButton.y};
+    Choice(
+        "Restart", parent, -220.0f, -140.0f, "RESTART", controller, [](MainController& c) { c.Restart(); },
+        narrow);
+    Choice(
+        "Upgrades", parent, 0.0f, -140.0f, "UPGRADES", controller, [](MainController& c) { c.Upgrades(); },
+        narrow);
+    Choice(
+        "Menu", parent, 220.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); }, narrow);
     panel->SetActive(false);
     controller.lose_screen = panel;
 }

@@ -74,10 +74,12 @@ inline constexpr const char* kWinReward = "GameCanvas/WinScreen/Reward";
 inline constexpr const char* kWinStops = "GameCanvas/WinScreen/Stops";
 inline constexpr const char* kWinNext = "GameCanvas/WinScreen/Next";
 inline constexpr const char* kWinRestart = "GameCanvas/WinScreen/Restart";
+inline constexpr const char* kWinUpgrades = "GameCanvas/WinScreen/Upgrades";
 inline constexpr const char* kWinMenu = "GameCanvas/WinScreen/Menu";
 inline constexpr const char* kLosePanel = "GameCanvas/LoseScreen";
 inline constexpr const char* kLoseText = "GameCanvas/LoseScreen/Text";
 inline constexpr const char* kLoseRestart = "GameCanvas/LoseScreen/Restart";
+inline constexpr const char* kLoseUpgrades = "GameCanvas/LoseScreen/Upgrades";
 inline constexpr const char* kLoseMenu = "GameCanvas/LoseScreen/Menu";
 inline constexpr const char* kLoadingScreen = "GameCanvas/Loading";
 

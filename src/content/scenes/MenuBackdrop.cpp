@@ -6,6 +6,7 @@
 #include "ambience/DayAndNight.h"
 #include "content/scenes/BackdropDrift.h"
 #include "content/scenes/MenuSceneNames.h"
+#include "content/scenes/TrainShowroom.h"
 #include "content/segments/SegmentLibrary.h"
 #include "content/trains/CarLayout.h"
 #include "content/trains/TrainLook.h"
@@ -17,10 +18,11 @@
 #include "platform/core/Prefab.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "progress/StaticData.h"
 
 using platform::GameObject;
 using platform::Transform;
@@ -32,9 +34,17 @@ namespace {
 constexpr int kFirstDayHour = 7;
 constexpr int kFirstNightHour = 20;
 constexpr Vector3 kSunAngles{38.0f, -50.0f, 0.0f};
-// The camera stands on the platform ahead of the train's nose and a little to the side, at eye height.
+// Offsets across, up and along the track from the train's nose. The camera stands on the platform ahead
+// of the nose and a little to the side, at eye height.
 constexpr Vector3 kEyeFromNose{5.5f, 2.6f, 16.0f};
 constexpr Vector3 kLookFromNose{0.0f, 1.8f, -14.0f};
+// The turntable floats high above the line, clear of trees and buildings, with the sky behind it; its
+// camera looks past the model's middle, so the model sits left of the upgrade card.
+constexpr Vector3 kTurntableFromNose{-60.0f, 40.0f, 40.0f};
+constexpr Vector3 kShowroomEye{-34.0f, 48.0f, 26.0f};
+constexpr Vector3 kShowroomLook{-52.0f, 41.0f, 50.0f};
+constexpr Vector3 kTurntableSize{26.0f, 0.3f, 26.0f};
+constexpr float kCarMiddle = 0.5f * (CarLayout::kBodyFront + CarLayout::kBodyRear);
 
 int LocalHour() {
     const std::time_t now = std::time(nullptr);
@@ -49,18 +59,19 @@ void Show(GameObject* object, const std::shared_ptr<platform::Mesh>& mesh,
     object->AddComponent<platform::MeshRenderer>()->material = material;
 }
 
-// The selected train's cars as models only: nothing here drives.
-void StandingTrain(Transform* parent, const TrainLook& look) {
-    const TrainMeshes meshes(look);
-    for (int i = 0; i < look.cars; ++i) {
+// A train's cars as models only: nothing here drives.
+GameObject* Model(const std::string& name, Transform* parent, const TrainMeshes& meshes, int cars) {
+    GameObject* model = GameObject::Create(name, parent);
+    for (int i = 0; i < cars; ++i) {
         const TrainMeshes::CarSet& set = i == 0 ? meshes.cab : meshes.trailer;
-        GameObject* car = GameObject::Create("Car" + std::to_string(i + 1), parent);
+        GameObject* car = GameObject::Create("Car" + std::to_string(i + 1), model->transform());
         car->transform()->SetLocalPosition({0.0f, 0.0f, -CarLayout::kPitch * static_cast<float>(i)});
         Show(GameObject::Create("Body", car->transform()), set.body, meshes.paint);
         Show(GameObject::Create("Glass", car->transform()), set.glass, meshes.glass);
         if (i == 0)
             Show(GameObject::Create("HeadLamps", car->transform()), meshes.head_lamps, meshes.head_lamp);
     }
+    return model;
 }
 
 // Where the train's nose stands at the stop sign, facing its way out of the station.
@@ -94,18 +105,49 @@ void Sky(bool night) {
                             : DayAndNight::Sky("Sky Day", platform::Color::Bytes(128, 178, 230));
 }
 
-void Camera(const Stand& stand) {
+// Turns offsets across, up and along the track from the nose into world points.
+struct TrackFrame {
+    Stand stand;
+    Vector3 At(const Vector3& offset) const {
+        const Vector3 side = Math::Normalized(glm::cross(platform::vec3::up, stand.forward));
+        return stand.nose + side * offset.x + platform::vec3::up * offset.y + stand.forward * offset.z;
+    }
+};
+
+BackdropDrift& Camera(const TrackFrame& frame) {
     GameObject* camera = GameObject::Create("Camera");
     camera->tag = "MainCamera";
     camera->AddComponent<platform::Camera>()->fieldOfView = 50.0f;
     camera->AddComponent<platform::AudioListener>();
-    const Vector3 side = Math::Normalized(glm::cross(platform::vec3::up, stand.forward));
-    auto at = [&](const Vector3& offset) {
-        return stand.nose + side * offset.x + platform::vec3::up * offset.y + stand.forward * offset.z;
-    };
     auto* drift = camera->AddComponent<BackdropDrift>();
-    drift->rest = at(kEyeFromNose);
-    drift->target = at(kLookFromNose);
+    drift->platform_view = {frame.At(kEyeFromNose), frame.At(kLookFromNose)};
+    drift->showroom_view = {frame.At(kShowroomEye), frame.At(kShowroomLook)};
+    return *drift;
+}
+
+// Every catalogue train at the platform and, by its cab car, on the turntable; the selected one shows.
+void Trains(Transform* root, const TrackFrame& frame) {
+    auto* showroom = root->gameObject()->AddComponent<TrainShowroom>();
+    GameObject* platform_trains = GameObject::Create("Trains", root);
+    platform_trains->transform()->SetPositionAndRotation(frame.stand.nose,
+                                                         Math::LookRotation(frame.stand.forward));
+    GameObject* turntable = GameObject::Create("Turntable", root);
+    turntable->transform()->SetPosition(frame.At(kTurntableFromNose));
+    GameObject* plate = GameObject::Create("Plate", turntable->transform());
+    Show(plate,
+         platform::MeshBuilder("Turntable").Box(kTurntableSize, platform::Color::Bytes(70, 74, 82)).Build(),
+         std::make_shared<platform::Material>("Turntable"));
+    showroom->turntable = turntable->transform();
+
+    const std::vector<TrainLook>& looks = TrainLook::Catalogue();
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const TrainMeshes meshes(looks[i]);
+        const std::string name = "Train" + std::to_string(i);
+        showroom->at_platform.push_back(Model(name, platform_trains->transform(), meshes, looks[i].cars));
+        GameObject* car = Model(name, turntable->transform(), meshes, 1);
+        car->transform()->SetLocalPosition({0.0f, kTurntableSize.y * 0.5f, -kCarMiddle});
+        showroom->on_turntable.push_back(car);
+    }
 }
 
 }  // namespace
@@ -114,18 +156,13 @@ bool MenuBackdrop::IsNight(int hour) {
     return hour < kFirstDayHour || hour >= kFirstNightHour;
 }
 
-void MenuBackdrop::Build() {
+BackdropDrift& MenuBackdrop::Build() {
     GameObject* root = GameObject::Create(MenuSceneNames::kBackdrop);
     const SegmentSet& set = SegmentLibrary::Set("1");
     GameObject* segment = platform::Instantiate(*set.stations.front(), root->transform(), true);
     const Station* station = segment->GetComponent<Station>();
-    const Stand stand = station ? StopPlace(*station) : Stand{};
-
-    GameObject* train = GameObject::Create("Train", root->transform());
-    train->transform()->SetPositionAndRotation(stand.nose, Math::LookRotation(stand.forward));
-    const std::vector<TrainLook>& looks = TrainLook::Catalogue();
-    StandingTrain(train->transform(), looks[static_cast<size_t>(StaticData::SelectedTrain) % looks.size()]);
-
+    const TrackFrame frame{station ? StopPlace(*station) : Stand{}};
+    Trains(root->transform(), frame);
     Sky(IsNight(LocalHour()));
-    Camera(stand);
+    return Camera(frame);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace platform {
-class Transform;
-}  // namespace platform
+class BackdropDrift;
 
 // The live scene behind the menu's panels: a train standing at a platform of line 1, the camera
 // swaying slowly beside it, by day or by night as the player's clock says.
@@ -12,5 +10,6 @@ public:
 
     // Whether the menu shows night at this local hour (0 to 23).
     static bool IsNight(int hour);
-    static void Build();
+    // Returns the camera's drift, which the train pages send to the showroom.
+    static BackdropDrift& Build();
 };

@@ -3,6 +3,7 @@
 #include "content/rewards/DailyRewardPanel.h"
 #include "content/rewards/RewardWheelPanel.h"
 #include "content/scenes/AdsManagerBuilder.h"
+#include "content/scenes/BackdropDrift.h"
 #include "content/scenes/ButtonLook.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuKit.h"
@@ -89,7 +90,7 @@ void MenuScene::Build(platform::World& world) {
     // Read before the controller wakes and clears it.
     const bool upgrades_first = MenuController::load_upgrade;
 
-    MenuBackdrop::Build();
+    BackdropDrift& drift = MenuBackdrop::Build();
     MenuController& menu = Controller();
     GameObject* canvas = GameObject::Create(Names::kCanvas);
     canvas->AddComponent<platform::RectTransform>();
@@ -99,11 +100,11 @@ void MenuScene::Build(platform::World& world) {
     MenuPages::Start(t, menu, !upgrades_first);
     MenuPages::Lines(t, menu);
     MenuPages::Missions(t, menu);
-    UpgradePages::Build(t, menu, upgrades_first);
+    MenuPages::CoinBar(t, menu);
+    UpgradePages::Build(t, menu, drift, upgrades_first);
     MenuPages::Settings(t, menu);
     MenuLinks::Banner(At(t, Names::kStartFooter));
     MenuLinks::Settings(At(t, Names::kSettingsExtras), menu);
-    MenuPages::CoinBar(t, menu);
     StartChoices(t, menu);
     MenuPages::Loading(t, menu);
     Rewards(t, RewardsLayer(t));

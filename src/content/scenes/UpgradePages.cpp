@@ -1,46 +1,262 @@
 #include "content/scenes/UpgradePages.h"
 
+#include <array>
+#include <string>
+
+#include "content/scenes/BackdropDrift.h"
 #include "content/scenes/MenuKit.h"
+#include "content/scenes/ReturnPage.h"
+#include "content/scenes/SelectedTrainName.h"
+#include "content/scenes/ShowroomView.h"
 #include "menu/MenuController.h"
+#include "menu/ShopBlock.h"
+#include "menu/UpgradeMaster.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/StaticData.h"
 
 using platform::GameObject;
+using platform::Ref;
 using platform::Transform;
+using platform::Vector2;
+using Box = UiKit::Box;
 
 namespace {
 
-constexpr platform::Vector2 kBottomRight{1.0f, 0.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kLeft{0.0f, 0.5f};
+constexpr Vector2 kRight{1.0f, 0.5f};
+constexpr Vector2 kBottomRight{1.0f, 0.0f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr int kTrains = 3;
+// The shop's cards not chosen stand a little smaller.
+constexpr float kCardScale = 0.92f;
 
-void Upgrades(Transform* canvas, MenuController& menu, bool shown) {
-    GameObject* page = MenuKit::Page("Upgrades", canvas, shown);
-    Transform* t = page->transform();
-    menu.Upgrades = page;
-    MenuKit::Title(t, "YOUR TRAIN");
-    platform::Button* go = MenuKit::Button(
-        "Go", t, {kBottomRight, {-60.0f, 50.0f}, {300.0f, 84.0f}, {1.0f, 0.0f}}, "START", MenuKit::kPlay, 40);
-    MenuKit::OnClick(*go, menu, [](MenuController& m) { m.LoadGame(); });
-    // Back to where the choice was made: the missions of the line, or the lines for a free ride.
-    MenuKit::OnClick(*MenuKit::Back(t), menu, [](MenuController& m) {
-        m.Upgrades->SetActive(false);
-        (StaticData::CurrentLevel > 0 ? m.Level : m.Line)->SetActive(true);
-    });
+Box Centred(float x, float y, Vector2 size) {
+    return {kCentre, {x, y}, size};
 }
 
-void Shop(Transform* canvas, MenuController& menu) {
+platform::Text* Text(const std::string& name, Transform* parent, const Box& box, const std::string& text,
+                     int size, platform::TextAnchor anchor = platform::TextAnchor::MiddleLeft,
+                     const platform::Color& color = UiKit::kText, bool bold = true) {
+    return UiKit::Label(name, parent, box, text, size, anchor, color, bold);
+}
+
+// A coin and a figure beside it; returns the figure.
+platform::Text* CoinFigure(const std::string& name, Transform* parent, const Box& box, int size) {
+    GameObject* holder = UiKit::Node(name, parent, box);
+    UiKit::Picture(
+        *UiKit::Node("Coin", holder->transform(), {kLeft, {size * 0.5f, 0.0f}, {size * 0.9f, size * 0.9f}}),
+        "coin", UiKit::kAccent);
+    return Text("Value", holder->transform(),
+                {kLeft, {size * 1.2f, 0.0f}, {box.size.x - size * 1.2f, box.size.y}, {0.0f, 0.5f}}, "", size,
+                platform::TextAnchor::MiddleLeft, UiKit::kAccent);
+}
+
+// One upgrade track's row: its name (pressing the row chooses the track), its bar out of ten, the
+// level, the "+1", its price and its own buy button.
+struct Row {
+    platform::Image* bar;
+    platform::Text* level;
+    platform::Text* plus_one;
+    platform::Text* price;
+    platform::Button* buy;
+    GameObject* price_holder;
+};
+
+Row TrackRow(Transform* card, const char* name, const char* caption, float y, UpgradeMaster& master,
+             int track) {
+    platform::Button* choose =
+        MenuKit::Button(name, card, Centred(0.0f, y, {540.0f, 76.0f}), "", MenuKit::kQuiet);
+    Transform* t = choose->transform();
+    Text("Caption", t, {kLeft, {18.0f, 0.0f}, {150.0f, 40.0f}, {0.0f, 0.5f}}, caption, 24);
+    GameObject* track_back = UiKit::Node("Track", t, {kLeft, {160.0f, 0.0f}, {150.0f, 16.0f}, {0.0f, 0.5f}});
+    UiKit::Picture(*track_back, "pill", UiKit::kTrack);
+    GameObject* fill = UiKit::Fill("Bar", track_back->transform());
+    platform::Image* bar = UiKit::Picture(*fill, "pill", master.orangeColor);
+    bar->type = platform::Image::Type::Filled;
+    Row row{bar, nullptr, nullptr, nullptr, nullptr, nullptr};
+    row.level = Text("Level", t, {kLeft, {318.0f, 0.0f}, {70.0f, 40.0f}, {0.0f, 0.5f}}, "1/10", 22);
+    row.plus_one = Text("PlusOne", t, {kLeft, {384.0f, 10.0f}, {40.0f, 30.0f}, {0.0f, 0.5f}}, "+1", 18,
+                        platform::TextAnchor::MiddleLeft, MenuKit::kWon);
+    row.price = CoinFigure("Price", t, {kLeft, {384.0f, -12.0f}, {80.0f, 28.0f}, {0.0f, 0.5f}}, 18);
+    row.price_holder = row.price->transform()->parent()->gameObject();
+    row.buy = MenuKit::Button("Buy", t, {kRight, {-10.0f, 0.0f}, {76.0f, 56.0f}, {1.0f, 0.5f}}, "BUY",
+                              MenuKit::kPlay, 20);
+    MenuKit::OnClick(*choose, master, [track](UpgradeMaster& m) { m.ChooseCurrentUpgrade(track); });
+    MenuKit::OnClick(*row.buy, master, [track](UpgradeMaster& m) {
+        m.ChooseCurrentUpgrade(track);
+        m.BuyClick();
+    });
+    return row;
+}
+
+void Tracks(Transform* page, UpgradeMaster& master) {
+    GameObject* card =
+        MenuKit::Card("Tracks", page, {kRight, {-40.0f, 40.0f}, {580.0f, 470.0f}, {1.0f, 0.5f}});
+    Transform* t = card->transform();
+    const Row speed = TrackRow(t, "Speed", "SPEED", 170.0f, master, 1);
+    const Row brakes = TrackRow(t, "Brakes", "BRAKES", 84.0f, master, 2);
+    const Row capacity = TrackRow(t, "Capacity", "CAPACITY", -2.0f, master, 3);
+    master.speedImage = speed.bar;
+    master.brakesImage = brakes.bar;
+    master.capacityImage = capacity.bar;
+    master.speedText = speed.level;
+    master.brakesText = brakes.level;
+    master.capacityText = capacity.level;
+    master.SpeedUpgradeTextInfo = speed.plus_one;
+    master.BrakeUpgradeTextInfo = brakes.plus_one;
+    master.CapacityUpgradeTextInfo = capacity.plus_one;
+    master.SpeedUpgradeTextPrice = speed.price;
+    master.BrakeUpgradeTextPrice = brakes.price;
+    master.CapacityUpgradeTextPrice = capacity.price;
+    master.SpeedBuyButton = speed.buy;
+    master.BrakeBuyButton = brakes.buy;
+    master.CapacityBuyButton = capacity.buy;
+    master.SpeedDisplayPrice = speed.price_holder;
+    master.BrakeDisplayPrice = brakes.price_holder;
+    master.CapacityDisplayPrice = capacity.price_holder;
+
+    // The chosen track's details and its buy button.
+    master.currentLabel = Text("CurrentLabel", t, {kLeft, {30.0f, -100.0f}, {180.0f, 50.0f}, {0.0f, 0.5f}},
+                               "", 30, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
+    master.currentValue =
+        Text("CurrentValue", t, {kLeft, {210.0f, -100.0f}, {130.0f, 50.0f}, {0.0f, 0.5f}}, "", 40);
+    master.incrValue = Text("IncrValue", t, {kLeft, {340.0f, -100.0f}, {80.0f, 50.0f}, {0.0f, 0.5f}}, "", 30,
+                            platform::TextAnchor::MiddleLeft, MenuKit::kWon);
+    platform::Button* buy =
+        MenuKit::Button("BuyButton", t, Centred(0.0f, -180.0f, {400.0f, 70.0f}), "", MenuKit::kPlay);
+    Text("Caption", buy->transform(), {kLeft, {30.0f, 0.0f}, {200.0f, 50.0f}, {0.0f, 0.5f}}, "UPGRADE", 28);
+    master.upgradePrice =
+        CoinFigure("Price", buy->transform(), {kLeft, {240.0f, 0.0f}, {150.0f, 50.0f}, {0.0f, 0.5f}}, 30);
+    master.upgradePrice->color = UiKit::kText;
+    master.buyButton = buy->gameObject();
+    master.upgradeButton = buy->gameObject();
+    MenuKit::OnClick(*buy, master, [](UpgradeMaster& m) { m.BuyClick(); });
+}
+
+void TrainChoice(Transform* page, UpgradeMaster& master) {
+    GameObject* name =
+        UiKit::Node("TrainName", page, {kTopLeft, {60.0f, -140.0f}, {560.0f, 60.0f}, {0.0f, 0.5f}});
+    name->AddComponent<SelectedTrainName>()->text =
+        Text("Text", name->transform(), {kLeft, {60.0f, 0.0f}, {500.0f, 60.0f}, {0.0f, 0.5f}}, "", 40,
+             platform::TextAnchor::MiddleLeft, UiKit::kAccent);
+    GameObject* badge =
+        UiKit::Node("Model", name->transform(), {kLeft, {0.0f, 0.0f}, {44.0f, 30.0f}, {0.0f, 0.5f}});
+    master.trainModel = UiKit::Picture(*badge, "", UiKit::kText);
+    // The three noses: flat, raked, streamlined.
+    for (const char* shape : {"rounded:3", "rounded:12", "pill"})
+        master.trainModels.push_back(UiKit::Shape(shape));
+
+    const Vector2 arrow{76.0f, 120.0f};
+    master.prev = MenuKit::Button("Prev", page, {kLeft, {40.0f, -20.0f}, arrow, {0.0f, 0.5f}}, "<",
+                                  MenuKit::kQuiet, 44);
+    master.next = MenuKit::Button("Next", page, {kLeft, {560.0f, -20.0f}, arrow, {0.0f, 0.5f}}, ">",
+                                  MenuKit::kQuiet, 44);
+    MenuKit::OnClick(*master.prev, master, [](UpgradeMaster& m) { m.ChooseTrain(-1); });
+    MenuKit::OnClick(*master.next, master, [](UpgradeMaster& m) { m.ChooseTrain(+1); });
+}
+
+void StartOrBuy(Transform* page, UpgradeMaster& master) {
+    const Box corner{kBottomRight, {-40.0f, 40.0f}, {360.0f, 84.0f}, {1.0f, 0.0f}};
+    master.goButton = MenuKit::Button("Go", page, corner, "START", MenuKit::kPlay, 40);
+    platform::Button* buy = MenuKit::Button("BuyTrain", page, corner, "", MenuKit::kWon);
+    Text("Caption", buy->transform(), {kLeft, {26.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, "BUY TRAIN", 26);
+    master.trainPrice =
+        CoinFigure("Price", buy->transform(), {kLeft, {190.0f, 0.0f}, {160.0f, 50.0f}, {0.0f, 0.5f}}, 30);
+    master.trainPrice->color = UiKit::kText;
+    master.buyTrainButton = buy->gameObject();
+    MenuKit::OnClick(*buy, master, [](UpgradeMaster& m) { m.BuyTrain(); });
+}
+
+GameObject* Upgrades(Transform* canvas, MenuController& menu, BackdropDrift& drift, bool shown) {
+    GameObject* page = MenuKit::Page("Upgrades", canvas, false);
+    Transform* t = page->transform();
+    menu.Upgrades = page;
+    page->AddComponent<ShowroomView>()->drift = &drift;
+    page->AddComponent<ReturnPage>();
+    MenuKit::Title(t, "YOUR TRAIN");
+    auto* master = page->AddComponent<UpgradeMaster>();
+    master->money = menu.goldObjects.front();
+    TrainChoice(t, *master);
+    Tracks(t, *master);
+    StartOrBuy(t, *master);
+    page->SetActive(shown);
+    return page;
+}
+
+void ShopCard(Transform* list, int train, MenuController& menu) {
+    GameObject* card =
+        MenuKit::Card("Card" + std::to_string(train), list,
+                      Centred((static_cast<float>(train) - 1.0f) * 380.0f, 0.0f, {360.0f, 420.0f}));
+    card->transform()->SetLocalScale(platform::Vector3(kCardScale));
+    Transform* t = card->transform();
+    auto* block = card->AddComponent<ShopBlock>();
+    block->nameTrain = Text("Name", t, Centred(0.0f, 170.0f, {330.0f, 50.0f}), "", 30,
+                            platform::TextAnchor::MiddleCenter, UiKit::kAccent);
+    block->trainImage = UiKit::Picture(
+        *UiKit::Node("Nose", t, Centred(0.0f, 120.0f, {60.0f, 36.0f})),
+        std::array{"rounded:3", "rounded:12", "pill"}[static_cast<size_t>(train)], UiKit::kText);
+    const auto stat = [&](const char* name, const char* caption, float y, const char* unit) {
+        Text(std::string(name) + "Caption", t, {kCentre, {-150.0f, y}, {150.0f, 36.0f}, {0.0f, 0.5f}},
+             caption, 22, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
+        Text(std::string(name) + "Unit", t, {kCentre, {150.0f, y}, {80.0f, 36.0f}, {1.0f, 0.5f}}, unit, 20,
+             platform::TextAnchor::MiddleRight, UiKit::kDimText, false);
+        return Text(name, t, {kCentre, {70.0f, y}, {100.0f, 36.0f}, {1.0f, 0.5f}}, "", 26,
+                    platform::TextAnchor::MiddleRight);
+    };
+    block->engineText = stat("Engine", "SPEED", 60.0f, "km/h");
+    block->brakeText = stat("Brakes", "BRAKES", 20.0f, "%");
+    block->capacityText = stat("Capacity", "CAPACITY", -20.0f, "seats");
+    block->buyButton = MenuKit::Button("Buy", t, Centred(0.0f, -90.0f, {300.0f, 64.0f}), "", MenuKit::kWon);
+    Text("Caption", block->buyButton->transform(), {kLeft, {24.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 0.5f}},
+         "BUY", 26);
+    block->priceText = CoinFigure("Price", block->buyButton->transform(),
+                                  {kLeft, {120.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, 26);
+    block->priceText->color = UiKit::kText;
+    block->selectButton =
+        MenuKit::Button("Select", t, Centred(0.0f, -165.0f, {300.0f, 60.0f}), "CHOOSE", UiKit::kPanelButton);
+    block->goButton =
+        MenuKit::Button("Go", t, Centred(0.0f, -90.0f, {300.0f, 64.0f}), "DRIVE", MenuKit::kPlay, 28);
+    block->goButton->gameObject()->SetActive(false);
+    block->goldText = menu.goldObjects.front();
+}
+
+void Shop(Transform* canvas, MenuController& menu, BackdropDrift& drift) {
     GameObject* page = MenuKit::Page("SelectTrain", canvas, false);
     Transform* t = page->transform();
     menu.SelectTrain = page;
     MenuKit::Title(t, "TRAINS");
+    Transform* list = UiKit::Node("Cards", t, Centred(0.0f, -10.0f, {1140.0f, 420.0f}))->transform();
+    for (int train = 0; train < kTrains; ++train) ShopCard(list, train, menu);
+    platform::Button* upgrades =
+        MenuKit::Button("Upgrades", t, {kBottomRight, {-40.0f, 40.0f}, {300.0f, 70.0f}, {1.0f, 0.0f}},
+                        "UPGRADES", UiKit::kPanelButton);
+    MenuKit::OnClick(*upgrades, menu, [](MenuController& m) {
+        m.SelectTrain->SetActive(false);
+        m.Upgrades->SetActive(true);
+        m.Upgrades->GetComponent<ReturnPage>()->back_to = m.SelectTrain;
+    });
     MenuKit::OnClick(*MenuKit::Back(t), menu, [](MenuController& m) {
         m.SelectTrain->SetActive(false);
         m.StartPanel->SetActive(true);
     });
+    page->AddComponent<ShowroomView>()->drift = &drift;
 }
 
 }  // namespace
 
-void UpgradePages::Build(Transform* canvas, MenuController& menu, bool upgrades_shown) {
-    Upgrades(canvas, menu, upgrades_shown);
-    Shop(canvas, menu);
+void UpgradePages::Build(Transform* canvas, MenuController& menu, BackdropDrift& drift, bool upgrades_shown) {
+    GameObject* upgrades = Upgrades(canvas, menu, drift, upgrades_shown);
+    Shop(canvas, menu, drift);
+    // Back to where the train screen was opened from: the shop, the missions of the line, or the lines
+    // for a free ride.
+    platform::Button* back = MenuKit::Back(upgrades->transform());
+    MenuKit::OnClick(*back, menu, [](MenuController& m) {
+        GameObject* to = m.Upgrades->GetComponent<ReturnPage>()->back_to.get();
+        if (!to) to = StaticData::CurrentLevel > 0 ? m.Level.get() : m.Line.get();
+        m.Upgrades->SetActive(false);
+        to->SetActive(true);
+    });
 }
