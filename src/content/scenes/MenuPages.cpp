@@ -39,17 +39,24 @@ constexpr int kMissionsPerLine = 15;
 
 // What sets each line apart on its card.
 struct LineLook {
-    const char* title;
     const char* blurb;
     platform::Color color;
 };
 constexpr LineLook kLineLooks[] = {
-    {"LINE 1", "Open air through the suburbs", {0.2f, 0.62f, 0.36f, 1.0f}},
-    {"LINE 2", "Deep line under vaulted halls", {0.84f, 0.3f, 0.26f, 1.0f}},
-    {"LINE 3", "Deep line, modern stations", {0.22f, 0.5f, 0.9f, 1.0f}},
-    {"LINE 4", "Small deep tubes, tiled platforms", {0.86f, 0.12f, 0.16f, 1.0f}},
-    {"LINE 5", "White-tiled vaults, enamel signs", {0.96f, 0.74f, 0.14f, 1.0f}},
+    {"Open air through the suburbs", {0.2f, 0.62f, 0.36f, 1.0f}},
+    {"Deep line under vaulted halls", {0.84f, 0.3f, 0.26f, 1.0f}},
+    {"Deep line, modern stations", {0.22f, 0.5f, 0.9f, 1.0f}},
+    {"Small deep tubes, tiled platforms", {0.86f, 0.12f, 0.16f, 1.0f}},
+    {"White-tiled vaults, enamel signs", {0.96f, 0.74f, 0.14f, 1.0f}},
 };
+
+std::string LineName(int line) {
+    return "LINE " + std::to_string(line);
+}
+
+const LineLook& LookOf(int line) {
+    return kLineLooks[static_cast<size_t>(line - 1) % std::size(kLineLooks)];
+}
 
 Box Centred(float x, float y, Vector2 size) {
     return {kCentre, {x, y}, size};
@@ -83,13 +90,13 @@ platform::Slider* Bar(const std::string& name, Transform* parent, const Box& box
 }
 
 void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* info, MenuController& menu) {
-    const LineLook& look = kLineLooks[(line - 1) % std::size(kLineLooks)];
+    const LineLook& look = LookOf(line);
     GameObject* card =
         MenuKit::Card("Line" + std::to_string(line), page, Centred(x, -10.0f, {480.0f, 400.0f}));
     Transform* t = card->transform();
     UiKit::Picture(*UiKit::Node("Band", t, {{0.5f, 1.0f}, {0.0f, -14.0f}, {452.0f, 12.0f}}), "pill",
                    look.color);
-    UiKit::Label("Name", t, Centred(0.0f, 140.0f, {440.0f, 60.0f}), look.title, 44,
+    UiKit::Label("Name", t, Centred(0.0f, 140.0f, {440.0f, 60.0f}), LineName(line), 44,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     UiKit::Label("Blurb", t, Centred(0.0f, 92.0f, {440.0f, 40.0f}), look.blurb, 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
@@ -147,7 +154,7 @@ void PageArrows(Transform* page, MenuController& menu) {
 }
 
 std::string LineTitle(int line) {
-    return std::string(kLineLooks[(line - 1) % std::size(kLineLooks)].title) + "  -  MISSIONS";
+    return LineName(line) + "  -  MISSIONS";
 }
 
 // Keeps the mission page's title on the line it shows.

@@ -37,9 +37,26 @@ inline constexpr const char* kLevelTitle = "MenuCanvas/Level/Title";
 inline constexpr const char* kMissions = "MenuCanvas/Level/Missions";
 inline constexpr const char* kLevelBack = "MenuCanvas/Level/Back";
 
+// The train and upgrade screen.
 inline constexpr const char* kUpgrades = "MenuCanvas/Upgrades";
 inline constexpr const char* kUpgradesBack = "MenuCanvas/Upgrades/Back";
 inline constexpr const char* kGo = "MenuCanvas/Upgrades/Go";
+inline constexpr const char* kBuyTrain = "MenuCanvas/Upgrades/BuyTrain";
+inline constexpr const char* kTrainPrev = "MenuCanvas/Upgrades/Prev";
+inline constexpr const char* kTrainNext = "MenuCanvas/Upgrades/Next";
+inline constexpr const char* kTrainName = "MenuCanvas/Upgrades/TrainName/Text";
+// Each track's row ("Speed", "Brakes", "Capacity") chooses it; its "Buy" buys a level of it.
+inline constexpr const char* kSpeedRow = "MenuCanvas/Upgrades/Tracks/Speed";
+inline constexpr const char* kSpeedBuy = "MenuCanvas/Upgrades/Tracks/Speed/Buy";
+inline constexpr const char* kBrakesBuy = "MenuCanvas/Upgrades/Tracks/Brakes/Buy";
+inline constexpr const char* kCapacityBuy = "MenuCanvas/Upgrades/Tracks/Capacity/Buy";
+inline constexpr const char* kUpgradeBuy = "MenuCanvas/Upgrades/Tracks/BuyButton";
+
+// The shop: cards "Card0" ... of the catalogue's trains under kShopCards.
+inline constexpr const char* kShopPanel = "MenuCanvas/SelectTrain";
+inline constexpr const char* kShopCards = "MenuCanvas/SelectTrain/Cards";
+inline constexpr const char* kShopUpgrades = "MenuCanvas/SelectTrain/Upgrades";
+inline constexpr const char* kShopBack = "MenuCanvas/SelectTrain/Back";
 
 inline constexpr const char* kSettingsPanel = "MenuCanvas/Settings";
 inline constexpr const char* kArcade = "MenuCanvas/Settings/Options/Arcade";

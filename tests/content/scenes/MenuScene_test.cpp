@@ -4,86 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/MenuSceneNames.h"
-#include "content/scenes/Scenes.h"
 #include "driving/MainController.h"
-#include "menu/MenuController.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
-#include "platform/prefs/MemoryPrefs.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "menu/MenuFixture.h"
 
 namespace {
 
 using platform::GameObject;
 namespace Names = MenuSceneNames;
 
-class MenuSceneTest : public WorldTest {
-public:
-    void SetUp() override {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
-        MenuController::load_upgrade = false;
-        RegisterScenes();
-    }
-
-    void TearDown() override {
-        for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-        MenuController::load_upgrade = false;
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
-    }
-
-    void Load() {
-        ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, MenuScene::kName));
-        Step();
-    }
-
-    GameObject* Resolve(std::string_view path) const {
-        const size_t slash = path.find('/');
-        for (GameObject* root : world.RootObjects()) {
-            if (root->name != path.substr(0, slash)) continue;
-            if (slash == std::string_view::npos) return root;
-            platform::Transform* found = root->transform()->Find(path.substr(slash + 1));
-            return found ? found->gameObject() : nullptr;
-        }
-        return nullptr;
-    }
-
-    bool Shown(std::string_view path) const {
-        GameObject* object = Resolve(path);
-        return object && object->activeInHierarchy();
-    }
-
-    // Presses like a player: only a shown, pressable button does anything.
-    bool Press(std::string_view path) {
-        GameObject* object = Resolve(path);
-        auto* button =
-            object && object->activeInHierarchy() ? object->GetComponent<platform::Button>() : nullptr;
-        const bool pressed = button && button->Click();
-        Step();
-        return pressed;
-    }
-
-    std::string TextAt(std::string_view path) const {
-        GameObject* object = Resolve(path);
-        auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
-        return text ? text->text : "<no text at " + std::string(path) + ">";
-    }
-};
+using MenuSceneTest = MenuTest;
 
 TEST_F(MenuSceneTest, OpensOnTheStartPanelWithTheStoredBalance) {
-    platform::Prefs::SetInt("gold", 1234);
-    Load();
+    Load(1234);
     EXPECT_TRUE(Shown(Names::kStart));
     EXPECT_FALSE(Shown(Names::kUpgrades));
     EXPECT_EQ(TextAt(Names::kCoins), "1234");
