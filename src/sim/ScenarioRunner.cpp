@@ -129,9 +129,9 @@ std::vector<std::string> ScenarioRunner::ListWidgets(const Scenario& scenario, c
     std::vector<std::string> lines;
     for (const platform::Selectable* widget : world.FindObjectsOfType<platform::Selectable>(true)) {
         const char* kind = dynamic_cast<const platform::Slider*>(widget) ? "slider" : "button";
-        const char* state = !widget->gameObject()->activeInHierarchy() ? "hidden"
-                            : widget->IsInteractable()                 ? "shown"
-                                                                       : "locked";
+        const char* state = !ScriptPlayer::Shown(*widget->gameObject()) ? "hidden"
+                            : widget->IsInteractable()                  ? "shown"
+                                                                        : "locked";
         lines.push_back(widget->gameObject()->Path() + " " + kind + " " + state);
     }
     return lines;

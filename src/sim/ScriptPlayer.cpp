@@ -14,6 +14,7 @@
 #include "platform/fps/MouseLook.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 
 namespace gsn = GameSceneNames;
 
@@ -66,9 +67,18 @@ void ScriptPlayer::PlayUntil(double t) {
     }
 }
 
+bool ScriptPlayer::Shown(const platform::GameObject& widget) {
+    if (!widget.activeInHierarchy()) return false;
+    for (const platform::Transform* t = widget.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<platform::Canvas>();
+            canvas && !canvas->enabled())
+            return false;
+    return true;
+}
+
 bool ScriptPlayer::Click(const std::string& path) {
     platform::GameObject* widget = platform::World::Current().Find(path);
-    auto* button = widget ? widget->GetComponent<platform::Button>() : nullptr;
+    auto* button = widget && Shown(*widget) ? widget->GetComponent<platform::Button>() : nullptr;
     return button && button->Click();
 }
 

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "sim/CabControls.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
 #include "sim/Scenario.h"
 
 // Plays a scenario's script: each step, once its time has come, is a press or a lever move on the
@@ -22,6 +26,8 @@ public:
 
     // Presses the button at object path `path` if it is shown and pressable now.
     static bool Click(const std::string& path);
+    // On screen: active, and under no switched-off canvas.
+    static bool Shown(const platform::GameObject& widget);
 
 private:
     bool Perform(const Scenario::Step& step, double t);

@@ -26,11 +26,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
+#include "sim/ScriptPlayer.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -42,12 +44,12 @@ enum class Player { New, WellOff, Collector };
 
 // Buttons no player ever sees: train 0 comes with the game, so its card never offers it for sale.
 const std::vector<std::string> kNeverShown{"MenuCanvas/SelectTrain/Cards/Card0/Buy"};
-// Buttons that work only in a state of the run the sweep does not drive to: the doors at a stop, the
-// driver on foot where the walking figure stands at a car, a cab door or a platform. Their own tests
-// and the driver bot's runs press them there.
-bool BoundToAStop(std::string_view path) {
+// Buttons that work only in a state the sweep does not drive to: the doors at a stop, the driver on
+// foot where the walking figure stands at a car, a cab door or a platform, the advertisement's close
+// once it has run its time. Their own tests and the driver bot's runs press them there.
+bool BoundToAState(std::string_view path) {
     return path.starts_with("GameCanvas/OnFoot/") || path == "GameCanvas/DrivingUi/GetOut" ||
-           path.ends_with("Controls/Doors");
+           path.ends_with("Controls/Doors") || path.starts_with("QorAdsManager/");
 }
 
 class SceneSweep : public WorldTest {
@@ -171,12 +173,15 @@ protected:
         Open(scene, player);
         GameObject* object = Resolve(path);
         if (!object) return std::nullopt;
-        const bool shown_by_the_game = object->activeInHierarchy();
-        for (platform::Transform* t = object->transform(); t; t = t->parent())
+        const bool shown_by_the_game = ScriptPlayer::Shown(*object);
+        for (platform::Transform* t = object->transform(); t; t = t->parent()) {
             t->gameObject()->SetActive(true);
+            if (auto* canvas = t->gameObject()->GetComponent<platform::Canvas>()) canvas->SetEnabled(true);
+        }
         Step();
         auto* button = Resolve(path) ? Resolve(path)->GetComponent<platform::Button>() : nullptr;
         if (!button || !button->IsInteractable()) return std::nullopt;
+        log.Clear();
         const std::string before = State();
         try {
             button->Click();
@@ -187,6 +192,12 @@ protected:
             ADD_FAILURE() << scene << ": " << path << " breaks: " << e.what();
         }
         Step();
+        // An error line is the press's own fault, named here with its button; unless the button was shown
+        // by force where the game would not show it.
+        for (const auto& line : log.lines())
+            if (line.level == platform::LogLevel::Error && shown_by_the_game)
+                ADD_FAILURE() << scene << ": " << path << ": " << line.text;
+        log.Clear();
         return State() != before;
     }
 
@@ -195,7 +206,7 @@ protected:
         const std::vector<std::string> paths = ButtonPaths();
         ASSERT_FALSE(paths.empty());
         for (const std::string& path : paths) {
-            if (BoundToAStop(path)) continue;
+            if (BoundToAState(path)) continue;
             bool pressable = false, alive = false;
             for (Player player : {Player::New, Player::WellOff, Player::Collector}) {
                 const std::optional<bool> changed = PressChanges(scene, path, player);
