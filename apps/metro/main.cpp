@@ -46,16 +46,21 @@ std::string FirstScene(const AppOptions& options) {
 bool ChooseRun(platform::World& world, const AppOptions& options) {
     StaticData::Init();
     if (!options.demo) return true;
-    if (options.demo->line > 5) {
-        std::fprintf(stderr, "metro: --demo: there are lines 1 to 5\n");
+    if (options.demo->line > StaticData::LineCount()) {
+        std::fprintf(stderr, "metro: --demo: there are lines 1 to %d\n", StaticData::LineCount());
         return false;
     }
     StaticData::CurrentLine = options.demo->line;
     StaticData::CurrentLevel = options.demo->mission;
+    StaticData::SetMissions();
+    const int missions = static_cast<int>(StaticData::missions.size());
+    if (options.demo->mission > missions) {
+        std::fprintf(stderr, "metro: --demo: line %d has missions 1 to %d\n", options.demo->line, missions);
+        return false;
+    }
     platform::GameObject* bot = world.CreateObject("DriverBot");
     platform::DontDestroyOnLoad(bot);
     bot->AddComponent<DriverBot>();
-    StaticData::SetMissions();
     return true;
 }
 
