@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -60,8 +61,14 @@ bool IsStation(const platform::Ref<SubwayNode>& node) {
     return node && node->GetComponent<Station>();
 }
 
+// Tenths near the tolerance, where they tell a near miss from a wide one.
 std::string Metres(float distance) {
-    return std::to_string(static_cast<int>(std::lround(distance))) + " m";
+    char text[32];
+    if (distance < 20.0f)
+        std::snprintf(text, sizeof text, "%.1f m", static_cast<double>(distance));
+    else
+        std::snprintf(text, sizeof text, "%d m", static_cast<int>(std::lround(distance)));
+    return text;
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 
+class MainController;
+
 // Counts down the metres to the stop sign over the last stretch before a stop the run needs, and
-// turns green once the train is close enough for the stop to count. It watches the run each frame
-// and shows or hides its plate; it goes with the arcade layout (the hardcore one judges by eye).
+// turns green once the train is close enough for the stop to count. Farther out it speaks up only
+// when it is time to brake: once a firm brake would need most of the way left, it says so with the
+// metres. It watches the run each frame and shows or hides its plate; it goes with the arcade layout
+// (the hardcore one judges by eye).
 class StopDistanceCue : public platform::Component {
 public:
     // From this far ahead of the sign.
@@ -16,6 +20,11 @@ public:
     static constexpr platform::Color kFar{0.96f, 0.97f, 1.0f, 1.0f};
     static constexpr platform::Color kInside{0.36f, 0.9f, 0.46f, 1.0f};
     static constexpr platform::Color kPast{0.95f, 0.36f, 0.3f, 1.0f};
+    static constexpr platform::Color kBrakeNow{0.98f, 0.76f, 0.2f, 1.0f};
+    // The firm brake the early call is reckoned with, as a share of the lever, and the room it
+    // leaves: the call comes while that brake would stop the train in this share of the way left.
+    static constexpr float kFirmBrake = 0.8f;
+    static constexpr float kRoom = 0.9f;
 
     platform::Ref<platform::GameObject> plate;
     platform::Ref<platform::Text> label;
@@ -23,6 +32,8 @@ public:
     // `ahead`: metres along the track to the sign, negative once it is passed. Whole metres from 10
     // on, tenths below: "42 m", "3.4 m", "1.2 m past".
     static std::string Text(float ahead);
+    // Metres the run's train would still run from its speed now with the brake lever at `share`.
+    static float BrakingDistance(const MainController& run, float share);
 
     void Update() override;
 

@@ -68,7 +68,7 @@ constexpr float kStripUnitsPerCanvasUnit = 2.2f;
 constexpr float kStripBelowTrain = 36.0f;
 
 // The metres to the stop sign, over the speedometer, where the eye already is while braking.
-constexpr Vector2 kCueSize{240.0f, 60.0f};
+constexpr Vector2 kCueSize{320.0f, 60.0f};
 constexpr float kCueY = 272.0f;
 
 constexpr int kCaption = 24;

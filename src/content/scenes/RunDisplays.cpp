@@ -90,10 +90,10 @@ GradeBanner* StopGradeBanner(Transform* canvas) {
 
 GoalStrip* Goal(Transform* canvas) {
     GameObject* strip =
-        UiKit::Node("Goal", canvas, {kTopLeft, {24.0f, kGoalY}, {600.0f, 44.0f}, {0.0f, 0.5f}});
+        UiKit::Node("Goal", canvas, {kTopLeft, {24.0f, kGoalY}, {720.0f, 44.0f}, {0.0f, 0.5f}});
     UiKit::Picture(*strip, "pill", UiKit::kControl);
     auto* goal = strip->AddComponent<GoalStrip>();
-    goal->label = UiKit::Label("Text", strip->transform(), {kCentre, {0.0f, 0.0f}, {572.0f, 40.0f}}, "", 22,
+    goal->label = UiKit::Label("Text", strip->transform(), {kCentre, {0.0f, 0.0f}, {692.0f, 40.0f}}, "", 22,
                                platform::TextAnchor::MiddleLeft, UiKit::kText);
     strip->SetActive(false);
     return goal;

@@ -514,6 +514,43 @@ TEST_F(GameSceneTest, AFreeRideHasNoGoalStrip) {
     EXPECT_FALSE(Resolve(Names::kGoal)->activeSelf());
 }
 
+// On mission 1 at full power, the cue calls for the brake early enough for a full brake to stop the
+// train short of the sign, and counts the metres down over the last 150.
+TEST_F(GameSceneTest, TheDistanceCueCallsTheBrakeInTimeAndCountsDown) {
+    Load();
+    CloseBriefing();
+    GameObject* plate = Resolve(Names::kStopDistancePlate);
+    const platform::Text& text = Find<platform::Text>(std::string(Names::kStopDistancePlate) + "/Value");
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
+    // Out of the starting platform first.
+    for (int i = 0; i < 6000 && mc->station_now; ++i) Step();
+    for (int i = 0; i < 6000 && !plate->activeSelf(); ++i) Step();
+    ASSERT_TRUE(plate->activeSelf()) << "no call before the next stop";
+    EXPECT_EQ(text.text.rfind("BRAKE", 0), 0u) << text.text;
+
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(0.0f);
+    Find<platform::Slider>(Names::kArcadeBrake).SetValue(1.0f);
+    bool counted = false;
+    for (int i = 0; i < 3000 && mc->move_speed > 0.0f; ++i) {
+        Step();
+        counted |= plate->activeSelf() && text.text.find("BRAKE") == std::string::npos;
+    }
+    EXPECT_TRUE(counted) << "the last 150 m were not counted down";
+    EXPECT_LT(mc->move_speed, 0.1f);
+    EXPECT_FALSE(mc->events->sign_skiped_this_station) << "the call came too late to stop";
+    EXPECT_TRUE(mc->station_now) << "stopped outside the station";
+}
+
+TEST_F(GameSceneTest, TheHardcoreLayoutHasNoDistanceCue) {
+    platform::Prefs::SetInt(StaticData::contols, 2);
+    Load();
+    CloseBriefing();
+    Find<platform::Slider>(Names::kHardcoreThrottle).SetValue(4.0f);
+    for (int i = 0; i < 3000 && !mc->station_now; ++i) Step();
+    Step(200);
+    EXPECT_FALSE(Resolve(Names::kStopDistance)->activeInHierarchy());
+}
+
 // --- tuning of the base train ---------------------------------------------------------------------
 
 // Runs the speed model alone, step by step, on the scene's own controller.
