@@ -13,7 +13,7 @@ class GoalStrip : public platform::Component {
 public:
     platform::Ref<platform::Text> label;
 
-    // "To Pionerskaya · every stop · top speed 50 km/h · 3 : 00"; only what the mission asks for.
+    // "To Pionerskaya · all stops · reach 50 km/h · in 3 : 00"; only what the mission asks for.
     static std::string Describe(const Mission& mission);
     void Show(const Mission& mission);
 };

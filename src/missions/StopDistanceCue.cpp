@@ -66,7 +66,7 @@ void StopDistanceCue::Update() {
             return;
         }
         plate->SetActive(true);
-        label->text = "BRAKE  " + Text(ahead);
+        label->text = "BRAKE " + Text(ahead);
         label->color = kBrakeNow;
         return;
     }

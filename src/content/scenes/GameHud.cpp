@@ -68,7 +68,7 @@ constexpr float kStripUnitsPerCanvasUnit = 2.2f;
 constexpr float kStripBelowTrain = 36.0f;
 
 // The metres to the stop sign, over the speedometer, where the eye already is while braking.
-constexpr Vector2 kCueSize{320.0f, 60.0f};
+constexpr Vector2 kCueSize{300.0f, 60.0f};
 constexpr float kCueY = 272.0f;
 
 constexpr int kCaption = 24;
@@ -229,8 +229,8 @@ void DistanceCue(Transform* layout) {
     auto* cue = watcher->AddComponent<StopDistanceCue>();
     GameObject* plate = UiKit::Fill("Plate", watcher->transform());
     UiKit::Picture(*plate, "pill", UiKit::kControl);
-    cue->label = UiKit::Label("Value", plate->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, kCueSize}, "", 38,
-                              platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    cue->label = UiKit::FilledLabel("Value", plate->transform(), "", 36, platform::TextAnchor::MiddleCenter,
+                                    UiKit::kText, true);
     cue->plate = plate;
     plate->SetActive(false);
 }

@@ -41,7 +41,7 @@ constexpr Vector2 kPenalty{440.0f, 104.0f};
 // The mission's goal under the pause button; the stop's grade and the metres to the sign.
 constexpr Vector2 kGoal{600.0f, 44.0f};
 constexpr Vector2 kGrade{560.0f, 84.0f};
-constexpr Vector2 kCue{240.0f, 60.0f};
+constexpr Vector2 kCue{300.0f, 60.0f};
 constexpr Vector2 kGetOut{190.0f, 68.0f};
 // The bottom row of a wide canvas, from its middle: reverser, doors, dials, camera, lights.
 constexpr float kRowOuter = 425.0f;

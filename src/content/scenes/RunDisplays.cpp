@@ -77,8 +77,8 @@ GradeBanner* StopGradeBanner(Transform* canvas) {
     GameObject* banner = UiKit::Node("GradeBanner", canvas, {kCentre, {0.0f, 190.0f}, {560.0f, 84.0f}});
     UiKit::Picture(*banner, "rounded:18", kGradeColor);
     auto* grade = banner->AddComponent<GradeBanner>();
-    grade->label = UiKit::Label("Text", banner->transform(), {kCentre, {0.0f, 0.0f}, {540.0f, 70.0f}}, "", 40,
-                                platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    grade->label = UiKit::FilledLabel("Text", banner->transform(), "", 40, platform::TextAnchor::MiddleCenter,
+                                      UiKit::kText, true);
     grade->sound = banner->AddComponent<platform::AudioSource>();
     grade->sound->playOnAwake = false;
     using Sound = SoundLibrary::Sound;
@@ -89,12 +89,10 @@ GradeBanner* StopGradeBanner(Transform* canvas) {
 }
 
 GoalStrip* Goal(Transform* canvas) {
-    GameObject* strip =
-        UiKit::Node("Goal", canvas, {kTopLeft, {24.0f, kGoalY}, {720.0f, 44.0f}, {0.0f, 0.5f}});
+    GameObject* strip = UiKit::Node("Goal", canvas, {kTopLeft, {324.0f, kGoalY}, {600.0f, 44.0f}});
     UiKit::Picture(*strip, "pill", UiKit::kControl);
     auto* goal = strip->AddComponent<GoalStrip>();
-    goal->label = UiKit::Label("Text", strip->transform(), {kCentre, {0.0f, 0.0f}, {692.0f, 40.0f}}, "", 22,
-                               platform::TextAnchor::MiddleLeft, UiKit::kText);
+    goal->label = UiKit::FilledLabel("Text", strip->transform(), "", 22);
     strip->SetActive(false);
     return goal;
 }

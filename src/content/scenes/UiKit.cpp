@@ -84,6 +84,12 @@ platform::Text* UiKit::Label(const std::string& name, Transform* parent, const B
     return Write(*Node(name, parent, box), text, font_size, alignment, color, bold);
 }
 
+platform::Text* UiKit::FilledLabel(const std::string& name, Transform* parent, const std::string& text,
+                                   int font_size, platform::TextAnchor alignment,
+                                   const platform::Color& color, bool bold) {
+    return Write(*Fill(name, parent), text, font_size, alignment, color, bold);
+}
+
 platform::Button* UiKit::PushButton(const std::string& name, Transform* parent, const Box& box,
                                     const std::string& caption, const platform::Color& color, int font_size) {
     GameObject* object = Node(name, parent, box);

@@ -63,6 +63,12 @@ public:
                                  platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter,
                                  const platform::Color& color = kText, bool bold = false);
 
+    // A label stretched over the whole of its parent, so it follows wherever the layout puts that.
+    static platform::Text* FilledLabel(const std::string& name, platform::Transform* parent,
+                                       const std::string& text, int font_size,
+                                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter,
+                                       const platform::Color& color = kText, bool bold = false);
+
     // A rounded button with a centred caption (the child "Label").
     static platform::Button* PushButton(const std::string& name, platform::Transform* parent, const Box& box,
                                         const std::string& caption, const platform::Color& color,

@@ -505,7 +505,7 @@ TEST_F(GameSceneTest, TheGoalStripSaysWhatTheMissionAsksFor) {
     const GameObject* strip = Resolve(Names::kGoal);
     ASSERT_TRUE(strip->activeSelf());
     EXPECT_EQ(Find<platform::Text>(std::string(Names::kGoal) + "/Text").text,
-              "To Mezhdunarodnaya  \u00b7  no stops on the way  \u00b7  top speed 50 km/h");
+              "To Mezhdunarodnaya  \u00b7  no stops needed  \u00b7  reach 50 km/h");
 }
 
 TEST_F(GameSceneTest, AFreeRideHasNoGoalStrip) {
