@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -12,6 +14,15 @@ class GameObject;
 class Transform;
 class Collider;
 class NamedOperations;
+class HookList;
+
+// The per-frame hooks the world keeps a list of subscribers for (see World::RunUpdates).
+enum class Hook : uint8_t { Start, FixedUpdate, Update, LateUpdate, ApplicationPause, ApplicationQuit };
+inline constexpr int kHookCount = 6;
+using HookMask = uint8_t;
+inline constexpr HookMask HookBit(Hook hook) {
+    return static_cast<HookMask>(1u << static_cast<int>(hook));
+}
 
 // A behaviour attached to a GameObject. The hooks below are called by the World and the frame loop
 // (src/platform/core/Loop.cpp owns their order); each documents its contract here.
@@ -91,7 +102,11 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class HookList;
     GameObject* game_object_ = nullptr;
+    uint64_t creation_order_ = 0;
+    HookMask hooks_ = 0;       // the hooks this class overrides
+    HookMask subscribed_ = 0;  // the world's lists it is on now (Hook::Start: waiting to start)
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;
@@ -99,6 +114,30 @@ private:
     bool destroying_ = false;
     bool in_update_list_ = false;
 };
+
+// The hooks T overrides, worked out when the component is added: a class that leaves a hook alone
+// is never put on that hook's list. A hook T hides from us (declared private) counts as overridden.
+template <class T>
+constexpr HookMask HookMaskOf() {
+    HookMask mask = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; })
+        mask |= HookBit(Hook::Start);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        mask |= HookBit(Hook::FixedUpdate);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        mask |= HookBit(Hook::Update);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        mask |= HookBit(Hook::LateUpdate);
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>;
+                  })
+        mask |= HookBit(Hook::ApplicationPause);
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>;
+                  })
+        mask |= HookBit(Hook::ApplicationQuit);
+    return mask;
+}
 
 }  // namespace platform
 

@@ -18,11 +18,14 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view name_or_path) { return World::Current().Find(name_or_path); }
+GameObject* GameObject::Find(std::string_view name_or_path) {
+    return World::Current().Find(name_or_path);
+}
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, HookMask hooks) {
     Component* raw = component.get();
     raw->game_object_ = this;
+    raw->hooks_ = hooks;
     components_.push_back(std::move(component));
     world_->Register(raw);
 }
@@ -56,8 +59,12 @@ GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
-int GameObject::ChildObjectCount() const { return transform_->childCount(); }
+int GameObject::ChildObjectCount() const {
+    return transform_->childCount();
+}
 
-GameObject* GameObject::ChildObject(int index) const { return transform_->children()[index]->gameObject(); }
+GameObject* GameObject::ChildObject(int index) const {
+    return transform_->children()[index]->gameObject();
+}
 
 }  // namespace platform

@@ -48,7 +48,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), HookMaskOf<T>());
         return raw;
     }
 
@@ -83,7 +83,7 @@ private:
     friend class World;
     friend class Transform;
     explicit GameObject(World& world, std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, HookMask hooks);
     // Recomputes activeInHierarchy below this object and tells components about the change.
     void PropagateActive();
     // Recomputes the cached activeInHierarchy flags of this subtree; true when this one changed.

@@ -58,7 +58,9 @@ World& World::Current() {
     return *w;
 }
 
-World* World::CurrentOrNull() { return CurrentSlot(); }
+World* World::CurrentOrNull() {
+    return CurrentSlot();
+}
 
 // --- objects -------------------------------------------------------------------------------------
 
@@ -78,8 +80,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::Register(Component* component) {
     component->in_update_list_ = true;
-    behaviours_.push_back(component);
-    pending_start_.push_back(component);
+    component->creation_order_ = next_creation_order_++;
     if (construction_depth_ > 0)
         constructing_.push_back(component);
     else
@@ -87,11 +88,17 @@ void World::Register(Component* component) {
 }
 
 void World::Refresh(Component& c) {
-    if (construction_depth_ > 0 || !c.IsAlive()) return;
+    if (!c.IsAlive()) return;
+    // Inside a construction scope Awake and OnEnable wait for the scope to close, but the hook lists
+    // follow the switches at once: a started component switched off there gets no further Update.
+    UpdateSubscriptions(c);
+    if (construction_depth_ > 0) return;
     GameObject& go = *c.game_object_;
+    const std::shared_ptr<Life> life = c.life();
     if (!c.awakened_ && go.activeInHierarchy() && !c.destroying_) {
         c.awakened_ = true;
         SafeCall(c, "Awake", [&] { c.Awake(); });
+        if (!life->alive) return;
     }
     bool should_be_enabled = c.awakened_ && c.enabled_ && go.activeInHierarchy() && !c.destroying_;
     if (should_be_enabled && !c.enable_notified_) {
@@ -101,8 +108,39 @@ void World::Refresh(Component& c) {
         c.enable_notified_ = false;
         SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
     }
+    if (!life->alive) return;
+    UpdateSubscriptions(c);
     // Deactivating an object ends the routines running on it; disabling a component alone does not.
     if (!go.activeInHierarchy()) routines_.StopAll(&c);
+}
+
+void World::UpdateSubscriptions(Component& c) {
+    if (!c.hooks_) return;
+    const bool live =
+        c.in_update_list_ && !c.destroying_ && c.enabled_ && c.game_object_->activeInHierarchy();
+    for (int i = 0; i < kHookCount; ++i) {
+        const auto hook = static_cast<Hook>(i);
+        const HookMask bit = HookBit(hook);
+        // Every component with a per-frame hook passes through the Start queue, whether or not it
+        // overrides Start, so its first Update comes in the frame after it was made, never sooner.
+        const bool has = hook == Hook::Start ? true : (c.hooks_ & bit) != 0;
+        const bool wanted = has && live && (hook == Hook::Start ? c.awakened_ && !c.started_ : c.started_);
+        const bool listed = (c.subscribed_ & bit) != 0;
+        if (wanted == listed) continue;
+        if (wanted) {
+            hook_lists_[i].Insert(&c);
+            c.subscribed_ |= bit;
+        } else {
+            hook_lists_[i].Remove(&c);
+            c.subscribed_ &= static_cast<HookMask>(~bit);
+        }
+    }
+}
+
+void World::Unsubscribe(Component& c) {
+    for (int i = 0; i < kHookCount; ++i)
+        if (c.subscribed_ & HookBit(static_cast<Hook>(i))) hook_lists_[i].Remove(&c);
+    c.subscribed_ = 0;
 }
 
 void World::RefreshTree(GameObject& object) {
@@ -115,7 +153,9 @@ void World::RefreshTree(GameObject& object) {
     for (Transform* child : children) RefreshTree(*child->game_object_);
 }
 
-World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.construction_depth_; }
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) {
+    ++world_.construction_depth_;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     if (--world_.construction_depth_ > 0) return;
@@ -181,8 +221,7 @@ void World::Release(GameObject& object) {
     for (auto& c : object.components_) {
         routines_.StopAll(c.get());
         CancelInvoke(c.get());
-        std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
-        std::replace(pending_start_.begin(), pending_start_.end(), c.get(), static_cast<Component*>(nullptr));
+        Unsubscribe(*c);
         std::replace(constructing_.begin(), constructing_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     std::erase(kept_, &object);
@@ -209,8 +248,7 @@ void World::DestroyComponentNow(Component& c) {
     if (!c.IsAlive()) return;
     routines_.StopAll(&c);
     CancelInvoke(&c);
-    std::replace(behaviours_.begin(), behaviours_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(pending_start_.begin(), pending_start_.end(), &c, static_cast<Component*>(nullptr));
+    Unsubscribe(c);
     std::replace(constructing_.begin(), constructing_.end(), &c, static_cast<Component*>(nullptr));
     auto& list = c.game_object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -264,12 +302,13 @@ void World::ClearScene() {
 
 void World::Invoke(Component* owner, std::string_view name, float delay, float rate) {
     if (!owner->Operations().FindCall(name)) {
-        Log::Error(owner->TypeName() + " has no operation named \"" + std::string(name) +
-                   "\" to invoke (" + owner->gameObject()->Path() + ")");
+        Log::Error(owner->TypeName() + " has no operation named \"" + std::string(name) + "\" to invoke (" +
+                   owner->gameObject()->Path() + ")");
         return;
     }
-    invokes_.push_back(std::make_unique<PendingInvoke>(PendingInvoke{
-        owner, owner->life(), std::string(name), time_.time + std::max(0.0f, delay), rate, next_invoke_id_++}));
+    invokes_.push_back(std::make_unique<PendingInvoke>(PendingInvoke{owner, owner->life(), std::string(name),
+                                                                     time_.time + std::max(0.0f, delay), rate,
+                                                                     next_invoke_id_++}));
 }
 
 void World::CancelInvoke(const Component* owner, std::string_view name) {
@@ -301,46 +340,36 @@ void World::RunDelayedCalls() {
 
 // --- frame phases --------------------------------------------------------------------------------
 
-void World::SafeCall(Component& component, const char* hook, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const MissingReference& e) {
-        Log::Error(std::string(e.what()) + " in " + component.TypeName() + "." + hook + " of " +
-                   (component.gameObject() ? component.gameObject()->Path() : "?"));
-    } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + component.TypeName() + "." + hook + " of " +
-                   (component.gameObject() ? component.gameObject()->Path() : "?") + ": " + e.what());
-    }
+void World::ReportFailure(Component& component, const char* hook, const std::exception& e,
+                          bool missing_reference) {
+    const std::string where = component.TypeName() + "." + hook + " of " +
+                              (component.gameObject() ? component.gameObject()->Path() : "?");
+    if (missing_reference)
+        Log::Error(std::string(e.what()) + " in " + where);
+    else
+        Log::Error("exception in " + where + ": " + e.what());
 }
 
 void World::RunStarts() {
-    std::vector<Component*> due;
-    due.swap(pending_start_);
-    for (Component*& c : due) {
-        if (!c) continue;
-        if (!c->isActiveAndEnabled() || !c->awakened_) {
-            pending_start_.push_back(c);  // starts once it is enabled on an active object
-            continue;
-        }
-        Component* comp = c;
-        std::shared_ptr<Life> life = comp->life();
-        comp->started_ = true;
-        SafeCall(*comp, "Start", [&] { comp->Start(); });
-    }
+    // Components made from here on, inside Start calls, wait for the next frame.
+    const uint64_t made_before = next_creation_order_;
+    HookListOf(Hook::Start)
+        .ForEach(
+            [this](Component& c) {
+                c.started_ = true;
+                UpdateSubscriptions(c);  // off the Start queue, onto its frame hooks
+                SafeCall(c, "Start", [&] { c.Start(); });
+            },
+            made_before);
 }
 
 template <class Fn>
-void World::ForEachUpdatable(const char* hook, Fn&& fn) {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->game_object_->activeInHierarchy()) continue;
-        SafeCall(*c, hook, [&] { fn(*c); });
-    }
+void World::ForEachSubscriber(Hook hook, const char* name, Fn&& fn) {
+    HookListOf(hook).ForEach([&](Component& c) { SafeCall(c, name, [&] { fn(c); }); });
 }
 
 void World::RunFixedUpdates() {
-    ForEachUpdatable("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachSubscriber(Hook::FixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunFixedStepHooks() {
@@ -353,19 +382,21 @@ void World::RunFixedStepHooks() {
 }
 
 void World::RunUpdates() {
-    ForEachUpdatable("Update", [](Component& c) { c.Update(); });
+    ForEachSubscriber(Hook::Update, "Update", [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdates() {
-    ForEachUpdatable("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachSubscriber(Hook::LateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void World::RunApplicationPause(bool paused) {
-    ForEachUpdatable("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachSubscriber(Hook::ApplicationPause, "OnApplicationPause",
+                      [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::RunApplicationQuit() {
-    ForEachUpdatable("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    ForEachSubscriber(Hook::ApplicationQuit, "OnApplicationQuit",
+                      [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::RunDeferredDestroys() {
@@ -380,7 +411,6 @@ void World::RunDeferredDestroys() {
         else
             DestroyComponentNow(*d.component);
     }
-    std::erase(behaviours_, nullptr);
 }
 
 void World::SyncRoutineClock() {

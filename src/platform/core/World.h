@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 
@@ -124,7 +125,19 @@ public:
 
     // Calls one hook, turning a MissingReference (or any other exception) into an error line that
     // names the object, so one broken callback cannot take the frame down.
-    static void SafeCall(Component& component, const char* hook, const std::function<void()>& call);
+    template <class Fn>
+    static void SafeCall(Component& component, const char* hook, Fn&& call) {
+        try {
+            call();
+        } catch (const MissingReference& e) {
+            ReportFailure(component, hook, e, true);
+        } catch (const std::exception& e) {
+            ReportFailure(component, hook, e, false);
+        }
+    }
+
+    // How many components are on the list of `hook` (Hook::Start: waiting for their Start).
+    size_t SubscriberCount(Hook hook) const { return HookListOf(hook).size(); }
 
     // Destroys every object but those kept across loads (scene change).
     void ClearScene();
@@ -136,7 +149,15 @@ private:
     struct PendingInvoke;
     struct PendingDestroy;
 
+    static void ReportFailure(Component& component, const char* hook, const std::exception& e,
+                              bool missing_reference);
     void Register(Component* component);
+    // Puts the component on, or takes it off, each hook list so that the lists hold exactly the
+    // live, enabled components on active objects (started ones; for Start, awake unstarted ones).
+    void UpdateSubscriptions(Component& component);
+    void Unsubscribe(Component& component);
+    HookList& HookListOf(Hook hook) { return hook_lists_[static_cast<int>(hook)]; }
+    const HookList& HookListOf(Hook hook) const { return hook_lists_[static_cast<int>(hook)]; }
     // Brings Awake/OnEnable/OnDisable in line with the component's enabled and active state.
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);
@@ -145,14 +166,14 @@ private:
     void NotifyDestroy(GameObject& object);
     void Release(GameObject& object);
     template <class Fn>
-    void ForEachUpdatable(const char* hook, Fn&& fn);
+    void ForEachSubscriber(Hook hook, const char* name, Fn&& fn);
 
     TimeState time_;
     RoutineScheduler::Clock routine_clock_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // update order; null slots compacted at frame end
-    std::vector<Component*> pending_start_;
+    HookList hook_lists_[kHookCount];
+    uint64_t next_creation_order_ = 0;
     std::vector<Component*> constructing_;
     int construction_depth_ = 0;
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
@@ -170,11 +191,21 @@ private:
 };
 
 // Engine-style free functions on the current world.
-inline void Destroy(GameObject* o, float delay = 0.0f) { World::Current().Destroy(o, delay); }
-inline void Destroy(Component* c, float delay = 0.0f) { World::Current().Destroy(c, delay); }
-inline void DestroyImmediate(GameObject* o) { World::Current().DestroyImmediate(o); }
-inline void DestroyImmediate(Component* c) { World::Current().DestroyImmediate(c); }
-inline void DontDestroyOnLoad(GameObject* o) { World::Current().DontDestroyOnLoad(o); }
+inline void Destroy(GameObject* o, float delay = 0.0f) {
+    World::Current().Destroy(o, delay);
+}
+inline void Destroy(Component* c, float delay = 0.0f) {
+    World::Current().Destroy(c, delay);
+}
+inline void DestroyImmediate(GameObject* o) {
+    World::Current().DestroyImmediate(o);
+}
+inline void DestroyImmediate(Component* c) {
+    World::Current().DestroyImmediate(c);
+}
+inline void DontDestroyOnLoad(GameObject* o) {
+    World::Current().DontDestroyOnLoad(o);
+}
 template <class T>
 T* FindObjectOfType(bool include_inactive = false) {
     return World::Current().FindObjectOfType<T>(include_inactive);
