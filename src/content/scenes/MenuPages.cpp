@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ChosenLayout.h"
 #include "content/scenes/LineAssets.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/MenuSceneNames.h"
@@ -219,10 +220,19 @@ void ControlChoice(Transform* card, MenuController& menu) {
     platform::Button* hardcore =
         MenuKit::Button("Hardcore", card, Centred(115.0f, 95.0f, {210.0f, 64.0f}), "LEVERS", MenuKit::kQuiet);
     UiKit::Label("ControlsHint", card, Centred(0.0f, 45.0f, {460.0f, 34.0f}),
-                 "Arcade: smooth sliders. Levers: notched power and brake.", 19,
+                 "Arcade: smooth sliders. Levers: notched power and brake.", 17,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
-    MenuKit::OnClick(*arcade, menu, [](MenuController& m) { m.ChooseSetting(1); });
-    MenuKit::OnClick(*hardcore, menu, [](MenuController& m) { m.ChooseSetting(0); });
+    auto* chosen = card->gameObject()->AddComponent<ChosenLayout>();
+    chosen->arcade = arcade;
+    chosen->hardcore = hardcore;
+    MenuKit::OnClick(*arcade, menu, [chosen = Ref<ChosenLayout>(chosen)](MenuController& m) {
+        m.ChooseSetting(1);
+        chosen->Show(1);
+    });
+    MenuKit::OnClick(*hardcore, menu, [chosen = Ref<ChosenLayout>(chosen)](MenuController& m) {
+        m.ChooseSetting(0);
+        chosen->Show(0);
+    });
 }
 
 void VolumeChoice(Transform* card) {
@@ -256,15 +266,46 @@ void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
     no->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(false); };
 }
 
-constexpr const char* kShortcuts =
-    "POWER            W / S, Up / Down      right trigger\n"
-    "BRAKE            Space (hold), B       left trigger\n"
-    "DIRECTION        R                     B\n"
-    "DOORS            D                     A\n"
-    "VIEW             C                     Y\n"
-    "LIGHTS           L                     X\n"
-    "PAUSE            P, Esc                Start\n"
-    "START / NEXT     Enter                 A";
+// The cab's shortcuts, as the keyboard and gamepad bindings have them.
+struct Shortcut {
+    const char* action;
+    const char* keyboard;
+    const char* gamepad;
+};
+constexpr Shortcut kShortcuts[] = {
+    {"POWER", "W / S, Up / Down", "D-pad up / down, RT"},
+    {"BRAKE", "Q / A, PgUp / PgDn", "D-pad left / right, LT"},
+    {"EMERGENCY", "Space (hold)", "LB (hold)"},
+    {"FULL BRAKE", "B", ""},
+    {"DIRECTION", "R", "B"},
+    {"DOORS", "D", "A"},
+    {"VIEW", "C", "Y"},
+    {"LIGHTS", "L", "X"},
+    {"PAUSE", "P, Esc", "Start"},
+    {"START / NEXT", "Enter", "A"},
+};
+
+// One row a shortcut, in three columns: a table, so the columns line up in any font.
+void ShortcutTable(Transform* card) {
+    constexpr float kColumns[] = {24.0f, 180.0f, 370.0f};
+    constexpr float kRow = 25.0f;
+    const auto cell = [&](const std::string& name, int column, float y, const char* text,
+                          const platform::Color& color, bool bold) {
+        UiKit::Label(name, card, {{0.0f, 1.0f}, {kColumns[column], y}, {190.0f, kRow}, {0.0f, 0.5f}}, text,
+                     17, platform::TextAnchor::MiddleLeft, color, bold);
+    };
+    float y = -28.0f;
+    cell("ActionCaption", 0, y, "SHORTCUT", UiKit::kDimText, true);
+    cell("KeyboardCaption", 1, y, "KEYBOARD", UiKit::kDimText, true);
+    cell("GamepadCaption", 2, y, "GAMEPAD", UiKit::kDimText, true);
+    for (const Shortcut& shortcut : kShortcuts) {
+        y -= kRow + 2.0f;
+        const std::string row = shortcut.action;
+        cell(row + " action", 0, y, shortcut.action, UiKit::kAccent, true);
+        cell(row + " keyboard", 1, y, shortcut.keyboard, UiKit::kText, false);
+        cell(row + " gamepad", 2, y, shortcut.gamepad, UiKit::kText, false);
+    }
+}
 
 }  // namespace
 
@@ -361,13 +402,12 @@ void MenuPages::Settings(Transform* canvas, MenuController& menu) {
 
     GameObject* keys =
         MenuKit::Card("Shortcuts", t, {kRight, {-60.0f, 40.0f}, {560.0f, 330.0f}, {1.0f, 0.5f}});
-    UiKit::Label("Caption", keys->transform(), Centred(0.0f, 130.0f, {500.0f, 40.0f}),
-                 "SHORTCUTS        KEYBOARD             GAMEPAD", 20, platform::TextAnchor::MiddleLeft,
-                 UiKit::kDimText, true);
-    UiKit::Label("List", keys->transform(), Centred(0.0f, -20.0f, {500.0f, 250.0f}), kShortcuts, 19,
-                 platform::TextAnchor::UpperLeft, UiKit::kText);
+    ShortcutTable(keys->transform());
     // Room below the shortcuts for links and sharing.
     UiKit::Node("Extras", t, {kRight, {-60.0f, -205.0f}, {560.0f, 120.0f}, {1.0f, 0.5f}});
+    // The confirmation covers everything else on the page.
+    Transform* confirm = t->Find("Confirm");
+    confirm->SetSiblingIndex(t->childCount() - 1);
 
     platform::Button* back = MenuKit::Back(t);
     back->onClick += [page = Ref<GameObject>(page), start = Ref<GameObject>(menu.StartPanel)] {
