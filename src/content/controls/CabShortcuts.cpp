@@ -50,7 +50,7 @@ const std::vector<ButtonShortcut>& ButtonShortcuts() {
         {{K::R}, {G::B}, {N::kReverser}},
         {{K::C}, {G::Y}, {N::kCameraButton}},
         {{K::L}, {G::X}, {N::kLightsButton}},
-        {{K::P, K::Escape}, {G::Start}, {N::kPauseResume, N::kPauseButton}},
+        {{K::P, K::Escape}, {G::Start}, {N::kPauseResume, N::kPauseButton, N::kOnFootPause}},
     };
     return shortcuts;
 }

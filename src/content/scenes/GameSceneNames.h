@@ -48,6 +48,7 @@ inline constexpr const char* kGetOutCarriageButton = "GameCanvas/OnFoot/GetOutCa
 inline constexpr const char* kGetInCabinButton = "GameCanvas/OnFoot/GetInCabin";
 inline constexpr const char* kGetOutCabinButton = "GameCanvas/OnFoot/GetOutCabin";
 inline constexpr const char* kPassengerButton = "GameCanvas/OnFoot/Passenger";
+inline constexpr const char* kOnFootPause = "GameCanvas/OnFoot/Pause";
 
 // Run displays.
 inline constexpr const char* kMoney = "GameCanvas/Money";

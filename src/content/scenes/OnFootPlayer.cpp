@@ -129,6 +129,16 @@ void OnFootPlayer::Build(Transform* canvas, MainController& controller) {
     controller.passengerButton =
         Choice("Passenger", parent, {kTopRight, {kButtonX, -56.0f}, kButton}, "RIDE (300)");
 
+    // The cab's pause button goes with the cab's controls; on foot this one stands in its place and
+    // does what it does.
+    platform::Button* pause = UiKit::PushButton(
+        "Pause", parent, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II", UiKit::kControl, 32);
+    pause->onClick += [canvas = platform::Ref<Transform>(canvas)] {
+        if (!canvas) return;
+        if (const Transform* cab_pause = canvas->Find("DrivingUi/Pause"))
+            if (auto* button = cab_pause->gameObject()->GetComponent<platform::Button>()) button->onClick();
+    };
+
     // Drags on the right half look round; a faint hand shows where.
     GameObject* look = UiKit::Node("Look", parent, {{0.75f, 0.5f}, {0.0f, -250.0f}, {220.0f, 40.0f}});
     platform::Image* look_hint = UiKit::Picture(*look, "pill", {1.0f, 1.0f, 1.0f, 0.12f});

@@ -10,13 +10,14 @@ namespace {
 
 class OnFootShortcutsTest : public OnFootScene {
 protected:
-    void PressE() {
+    void Press(platform::KeyCode key) {
         auto& input = world.Service<platform::InputState>();
-        input.SetKey(platform::KeyCode::E, true);
+        input.SetKey(key, true);
         Step();
-        input.SetKey(platform::KeyCode::E, false);
+        input.SetKey(key, false);
         Step(3);
     }
+    void PressE() { Press(platform::KeyCode::E); }
 };
 
 TEST_F(OnFootShortcutsTest, EGetsOutAtAStopAndTakesTheSeatBeside) {
@@ -26,6 +27,16 @@ TEST_F(OnFootShortcutsTest, EGetsOutAtAStopAndTakesTheSeatBeside) {
     PressE();
     EXPECT_FALSE(figure->activeSelf());
     EXPECT_TRUE(mc->camIsCabine);
+}
+
+TEST_F(OnFootShortcutsTest, EscPausesAWalkingDriverAndResumes) {
+    GetOutAtTheFirstPlatform();
+    Press(platform::KeyCode::Escape);
+    EXPECT_TRUE(mc->pause);
+    EXPECT_TRUE(world.Find("GameCanvas/PausePanel"));
+    Press(platform::KeyCode::Escape);
+    EXPECT_FALSE(mc->pause);
+    EXPECT_FALSE(world.Find("GameCanvas/PausePanel"));
 }
 
 }  // namespace
