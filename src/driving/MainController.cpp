@@ -280,10 +280,56 @@ void MainController::CalkulateSpeed() {
 }
 
 void MainController::Motion() {
+    if (move_speed <= -kStandstill) {
+        BackUp();
+        return;
+    }
+    back_wp_ = -1;
     if (move_speed <= kStandstill) return;
     const float d = Distance(player->transform()->position(), t2->position());
     player->Move(std::min(d, move_speed * StepLength()), *t2);
     if (d < check_dist || Behind(t2->position())) next_target();
+}
+
+// Reverse gear takes the train back over the way-points of the node it is in, facing forward all the
+// way, and no further than the node's first way-point, where the node before it ends: the node and
+// its rules only ever move on forward (a station already left stays left, a sign passed stays
+// passed). Passing a way-point backwards makes it the one ahead again, so driving forward later
+// picks the track up from there.
+void MainController::BackUp() {
+    if (back_wp_ < 0) back_wp_ = WayPointBehind();
+    if (back_wp_ < 0) {
+        move_speed = 0.0f;
+        return;
+    }
+    Transform* head = player->transform();
+    const Vector3 behind = WayPoint(back_wp_);
+    const float travel = -move_speed * StepLength();
+    const float d = Distance(head->position(), behind);
+    head->SetPosition(platform::Math::MoveTowards(head->position(), behind, travel));
+    if (d <= travel || LocalZ(behind) >= 0.0f) {
+        t2->SetPosition(behind);
+        ind = back_wp_;
+        --back_wp_;
+        // The node's first way-point is where the one before it ends: the train stops there.
+        if (back_wp_ < 0) move_speed = 0.0f;
+    }
+    if (back_wp_ >= 0) {
+        t1->SetPosition(WayPoint(back_wp_));
+        const Vector3 ahead = t2->position() - t1->position();
+        if (ahead != platform::vec3::zero) {
+            t2->SetRotation(platform::Math::LookRotation(ahead));
+            head->SetRotation(t2->rotation());
+        }
+    }
+    if (player->prev) player->prev->Move(travel, *player->backward);
+}
+
+int MainController::WayPointBehind() const {
+    const int last = std::min(ind, static_cast<int>(WayPoints().size()) - 1);
+    for (int i = last; i >= 0; --i)
+        if (LocalZ(WayPoint(i)) < 0.0f) return i;
+    return -1;
 }
 
 void MainController::next_target() {
@@ -355,7 +401,8 @@ void MainController::StationReached() {
 void MainController::CheckStopOnStation() {
     if (node->type != NodeType::Station) return;
 
-    if (stop_on_station && move_speed >= kStandstill) {
+    // Whichever way it moves: a train backing away from its stop has left it too.
+    if (stop_on_station && std::fabs(move_speed) >= kStandstill) {
         CloseDoorsForDeparture();
         stop_on_station = false;
         if (!isPassenger) SwapCamera(0);
@@ -368,7 +415,8 @@ void MainController::CheckStopOnStation() {
     const float d = DistanceToStopSign();
     const float tolerance = station_now->stop_distance_offset;
     if (d > tolerance && LocalZ(StopSign().position()) < 0.0f) events->OnSignSkipped(station_now);
-    if (move_speed < kStandstill && !stop_on_station && d < tolerance) PlayerStopedOnStation();
+    // Standing, not rolling back through the zone in reverse gear.
+    if (std::fabs(move_speed) < kStandstill && !stop_on_station && d < tolerance) PlayerStopedOnStation();
 }
 
 void MainController::PlayerStopedOnStation() {

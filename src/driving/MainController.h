@@ -227,7 +227,14 @@ public:
     const platform::NamedOperations& Operations() const override;
 
 private:
+    // The way-point reverse gear backs the train toward, or -1 while the train does not back up.
+    int back_wp_ = -1;
+
     void SelectNextWP(int skipped);
+    // Reverse gear's motion, back along the current node's way-points.
+    void BackUp();
+    // The nearest way-point of the node behind the train, or -1 when none is.
+    int WayPointBehind() const;
     bool FreeRide() const;
     // The current node's way-points for the travel direction.
     const std::vector<platform::Vector3>& WayPoints() const;

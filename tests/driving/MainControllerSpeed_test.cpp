@@ -170,20 +170,57 @@ INSTANTIATE_TEST_SUITE_P(Table, SelectedTrain,
                                            UpgradeCase{1, 100, 0, 155 / 1.5f, 1, 3},
                                            UpgradeCase{1.5f, 0, 50, 90, 1.5f, 4.5f}));
 
-TEST_F(DrivingTest, ReverseGearShowsANegativeSpeedAndDoesNotMove) {
+// Reverse gear backs the train over the way-points it came along, the cars behind it, and stops it at
+// the node's first way-point, where the node before ends; forward again, it picks the track up there.
+TEST_F(DrivingTest, ReverseGearBacksTheTrainToTheStartOfItsNode) {
     StartRun();
-    Step();
+    DriveInto(Node(2));
+    HaltAt(kStationA + 120.0f);
     mc->ChangeDirection(*mc->revers_direction);
     ASSERT_TRUE(mc->move_back);
-    const float start = HeadZ();
     Drive(60.0f);
     Step(50);
     EXPECT_LT(mc->move_speed, -1.0f);
     EXPECT_LT(mc->speedometre->Value(), 0.0f);
-    EXPECT_FLOAT_EQ(HeadZ(), start);
-
+    EXPECT_LT(HeadZ(), kStationA + 119.0f);
+    EXPECT_LT(car1->transform()->position().z, HeadZ()) << "the cars stay behind the head";
     mc->ChangeDirection(*mc->revers_direction);
     EXPECT_TRUE(mc->move_back) << "the lever is locked while the train runs";
+
+    ASSERT_TRUE(StepUntil([&] { return mc->move_speed == 0.0f; }));
+    EXPECT_NEAR(HeadZ(), kStationA, 0.01f);
+    Step(100);
+    EXPECT_NEAR(HeadZ(), kStationA, 0.01f) << "no further than the node's start";
+    EXPECT_EQ(mc->node.get(), Node(2));
+    EXPECT_FLOAT_EQ(player->transform()->position().x, 2.0f);
+
+    mc->ChangeDirection(*mc->revers_direction);
+    ASSERT_FALSE(mc->move_back);
+    Drive(20.0f);
+    ASSERT_TRUE(StepUntil([&] { return HeadZ() > kStationA + 100.0f; }));
+    EXPECT_NEAR(player->transform()->position().x, 2.0f, 0.01f);
+    EXPECT_GT(mc->t2->position().z, HeadZ());
+}
+
+// Backing up changes no rule: a sign passed stays passed, rolling back through the stop zone is no
+// stop, and coming to rest in it is one.
+TEST_F(DrivingTest, BackingUpToAnOverrunSignStopsThereAndTheSkipStays) {
+    StaticData::missions[0].can_ignore_stations = true;
+    StartRun();
+    DriveInto(Node(2));
+    HaltAt(kSignA + 10.0f);
+    Step();
+    ASSERT_TRUE(events->sign_skiped_this_station);
+    mc->ChangeDirection(*mc->revers_direction);
+    Drive(12.0f);
+    ASSERT_TRUE(StepUntil([&] { return HeadZ() <= kSignA + 1.0f; }));
+    EXPECT_LT(mc->move_speed, -1.0f);
+    EXPECT_FALSE(mc->stop_on_station) << "rolling back through the zone";
+    mc->target_speed = 0.0f;
+    mc->ChangeBrake();
+    Step();
+    EXPECT_TRUE(mc->stop_on_station);
+    EXPECT_TRUE(events->sign_skiped_this_station);
 }
 
 }  // namespace

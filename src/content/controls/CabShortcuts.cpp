@@ -150,11 +150,12 @@ void CabShortcuts::StepLevers(const InputState& input) {
     const auto& controls = NotchControls();
     for (size_t i = 0; i < controls.size(); ++i) {
         const NotchControl& control = controls[i];
-        if (!Held(input, control)) {
+        // A tap shorter than a frame is pressed and let go within it: it still steps.
+        const bool pressed = Pressed(input, control.keys, control.pad_buttons);
+        if (!pressed && !Held(input, control)) {
             held_for_[i] = 0.0f;
             continue;
         }
-        const bool pressed = Pressed(input, control.keys, control.pad_buttons);
         const float before = pressed ? 0.0f : held_for_[i];
         held_for_[i] = pressed ? 0.0f : before + platform::Time::unscaledDeltaTime();
         const int steps = pressed ? 1 : StepsAfter(held_for_[i]) - StepsAfter(before);

@@ -7,6 +7,6 @@
 #include "platform/ui/Text.h"
 
 void DialReadout::LateUpdate() {
-    // Reverse gear reads negative on the dial; the figure shows how fast, not which way.
-    label->text = std::to_string(std::lround(std::fabs(dial->Value())));
+    // Reverse gear reads negative, on the dial and in the figure.
+    label->text = std::to_string(std::lround(dial->Value()));
 }

@@ -177,6 +177,14 @@ TEST_F(CabShortcutsTest, AHeldNotchKeyKeepsSteppingOnRealTime) {
     }
 }
 
+// A slow frame can take a key's press and release together; the press still counts.
+TEST_F(CabShortcutsTest, ATapWithinOneFrameStillSteps) {
+    input().SetKey(KeyCode::W, true);
+    input().SetKey(KeyCode::W, false);
+    Step();
+    EXPECT_NEAR(Lever(N::kArcadeThrottle)->value(), 0.1f, 1e-5f);
+}
+
 TEST_F(CabShortcutsTest, ALeverLeftBetweenNotchesStepsToTheNextOne) {
     Slider* brake = Lever(N::kArcadeBrake);
     brake->SetValue(0.37f);
