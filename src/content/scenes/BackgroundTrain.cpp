@@ -1,51 +1,65 @@
 #include "content/scenes/BackgroundTrain.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/trains/CarLayout.h"
+#include "content/trains/TrainLook.h"
+#include "content/trains/TrainMeshes.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshBuilder.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
-using platform::Color;
+using platform::GameObject;
 
 namespace {
 
-constexpr int kCars = 4;
-constexpr float kBodyHeight = 2.6f;
-constexpr float kBandHeight = 0.7f;
-constexpr Color kBody{0.72f, 0.74f, 0.78f};
-constexpr Color kWindows{0.16f, 0.2f, 0.26f};
-constexpr Color kHeadLamp{1.0f, 0.95f, 0.8f};
+// The meshes of each model, made the first time a run sends that model past.
+const TrainMeshes& Meshes(size_t model) {
+    static std::vector<std::unique_ptr<TrainMeshes>> made(TrainLook::Catalogue().size());
+    if (!made[model]) made[model] = std::make_unique<TrainMeshes>(TrainLook::Catalogue()[model]);
+    return *made[model];
+}
 
-std::shared_ptr<platform::Mesh> Body() {
-    platform::MeshBuilder builder("Background train");
-    const float length = CarLayout::kBodyFront - CarLayout::kBodyRear;
-    const float width = 2.0f * CarLayout::kHalfWidth;
-    for (int car = 0; car < kCars; ++car) {
-        const float middle =
-            -CarLayout::kPitch * static_cast<float>(car) - 0.5f * length + CarLayout::kBodyFront;
-        builder.Box({width, kBodyHeight, length}, kBody,
-                    {0.0f, CarLayout::kFloor + 0.5f * kBodyHeight - 0.3f, middle});
-        // A dark window band a touch proud of both sides.
-        builder.Box({width + 0.04f, kBandHeight, length - 1.0f}, kWindows,
-                    {0.0f, CarLayout::kFloor + 1.35f, middle});
-    }
-    builder.Box({width - 0.6f, 0.25f, 0.05f}, kHeadLamp,
-                {0.0f, CarLayout::kFloor + 0.35f, CarLayout::kBodyFront});
-    return builder.Build();
+void Show(GameObject* car, const char* name, const std::shared_ptr<platform::Mesh>& mesh,
+          const std::shared_ptr<platform::Material>& material) {
+    GameObject* part = GameObject::Create(name, car->transform());
+    part->AddComponent<platform::MeshFilter>()->mesh = mesh;
+    part->AddComponent<platform::MeshRenderer>()->material = material;
+}
+
+// Its beam, like the player's train's, dipped toward the track ahead.
+void HeadLight(GameObject* train) {
+    GameObject* lamp = GameObject::Create("HeadLight", train->transform());
+    lamp->transform()->SetLocalPosition({0.0f, 1.5f, 0.2f});
+    lamp->transform()->SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+    auto* light = lamp->AddComponent<platform::Light>();
+    light->type = platform::Light::Type::Spot;
+    light->color = {1.0f, 0.95f, 0.85f};
+    light->intensity = 2.0f;
+    light->range = 60.0f;
+    light->spotAngle = 45.0f;
 }
 
 }  // namespace
 
-platform::GameObject* BackgroundTrain::Build() {
-    static const std::shared_ptr<platform::Mesh> body = Body();
-    static const auto paint = std::make_shared<platform::Material>("Background train");
-    platform::GameObject* train = platform::GameObject::Create("SomeTrain");
-    platform::GameObject* model = platform::GameObject::Create("Body", train->transform());
-    model->AddComponent<platform::MeshFilter>()->mesh = body;
-    model->AddComponent<platform::MeshRenderer>()->material = paint;
+GameObject* BackgroundTrain::Build(int model) {
+    const size_t count = TrainLook::Catalogue().size();
+    const TrainMeshes& meshes = Meshes(static_cast<size_t>(model < 0 ? -model : model) % count);
+    GameObject* train = GameObject::Create("SomeTrain");
+    const int cars = meshes.look.cars;
+    for (int i = 0; i < cars; ++i) {
+        const TrainMeshes::CarSet& set = i == 0 ? meshes.cab : meshes.trailer;
+        GameObject* car = GameObject::Create("Car" + std::to_string(i + 1), train->transform());
+        car->transform()->SetLocalPosition({0.0f, 0.0f, -CarLayout::kPitch * static_cast<float>(i)});
+        Show(car, "Body", set.body, meshes.paint);
+        Show(car, "Glass", set.glass, meshes.glass);
+        if (i == 0) Show(car, "HeadLamps", meshes.head_lamps, meshes.head_lamp);
+        if (i == cars - 1) Show(car, "TailLamps", meshes.tail_lamps, meshes.tail_lamp);
+    }
+    HeadLight(train);
     return train;
 }

@@ -265,9 +265,10 @@ TEST_F(GameSceneTest, EveryNamedObjectCarriesItsWidget) {
         {Names::kDrivingView, "mount", Has<platform::Transform>},
         {Names::kChaseView, "mount", Has<platform::Transform>},
         {Names::kSideView, "mount", Has<platform::Transform>},
-        {Names::kBackgroundTrain, "MeshRenderer below it",
+        {Names::kBackgroundTrain, "train model's cars with its head light",
          [](const GameObject& o) {
-             return !o.GetComponentsInChildren<platform::MeshRenderer>(true).empty();
+             return o.GetComponentsInChildren<platform::MeshRenderer>(true).size() >= 8 &&
+                    !o.GetComponentsInChildren<platform::Light>(true).empty();
          }},
     };
     for (const Widget& widget : widgets) {

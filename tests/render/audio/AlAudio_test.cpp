@@ -225,6 +225,24 @@ TEST_F(AlAudioTest, FollowsTheEngineSources) {
     }
 }
 
+// Four half-scale tones in step would add up to twice full scale; the mix keeps under -1 dBFS.
+TEST_F(AlAudioTest, TheMixPeaksUnderOneDecibelBelowFullScale) {
+    SetDevicePresent(true);
+    const Capture heard = Session([](Stage& s) {
+        s.speaker.Play();
+        for (int i = 0; i < 3; ++i) {
+            auto* more = GameObject::Create("more")->AddComponent<AudioSource>();
+            more->playOnAwake = false;
+            more->clip = s.speaker.clip;
+            more->loop = true;
+            more->Play();
+        }
+    });
+    ASSERT_GT(heard.frames, 0u);
+    EXPECT_GT(heard.peak, 0.5);
+    EXPECT_LT(heard.peak, std::pow(10.0, -1.0 / 20.0));
+}
+
 TEST_F(AlAudioTest, WithoutADeviceLogsOnceAndRunsSilent) {
     SetDevicePresent(false);
     std::vector<std::string> errors;

@@ -86,6 +86,7 @@ void AlAudio::Update(World& world) {
     if (!context_) return;
     const Clock::time_point now = Clock::now();
     for (auto& [key, voice] : voices_) voice.seen = false;
+    heard_.clear();
 
     const AudioMixer* mixer = world.FindService<AudioMixer>();
     const AudioListener* listener = mixer ? mixer->activeListener() : nullptr;
@@ -98,7 +99,9 @@ void AlAudio::Update(World& world) {
                 Mirror(*source, shot, false, mixer->paused, ears, now);
         }
     }
-    alListenerf(AL_GAIN, master_volume_ * (mixer ? mixer->volume : 1.0f));
+    const double since = last_update_ ? std::chrono::duration<double>(now - *last_update_).count() : 0.0;
+    last_update_ = now;
+    alListenerf(AL_GAIN, limiter_.Update(heard_, master_volume_ * (mixer ? mixer->volume : 1.0f), since));
     PlaceListener(listener);
     Sweep(now);
     ReportAlError();
@@ -116,13 +119,24 @@ void AlAudio::Mirror(const AudioSource& source, const AudioSource::Voice& voice,
         mirror.al_source = AcquireSource();
         if (!mirror.al_source) return;
         mirror.clip = voice.clip;
-        alSourcei(mirror.al_source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip)));
+        alSourcei(mirror.al_source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip).al_buffer));
         alSourcef(mirror.al_source, AL_SEC_OFFSET, static_cast<float>(std::fmod(voice.time, length)));
     }
     const ALuint al = mirror.al_source;
     const bool held = hold || (is_main && source.isPaused());
     const float pitch = std::fabs(source.pitch);
-    alSourcef(al, AL_GAIN, held || source.mute ? 0.0f : std::max(0.0f, source.volume * voice.volumeScale));
+    const float gain = held || source.mute ? 0.0f : std::max(0.0f, source.volume * voice.volumeScale);
+    alSourcef(al, AL_GAIN, gain);
+    if (gain > 0.0f) {
+        MixLimiter::Voice heard;
+        heard.peaks = &BufferFor(voice.clip).peaks;
+        heard.frequency = voice.clip->frequency;
+        heard.time = voice.time;
+        heard.pitch = std::fabs(source.pitch);
+        heard.gain = gain;
+        heard.looping = is_main && source.loop;
+        heard_.push_back(heard);
+    }
     alSourcef(al, AL_PITCH, pitch);
     alSourcei(al, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     Place(al, source, ears);
@@ -218,10 +232,10 @@ void AlAudio::ReleaseSource(ALuint al_source) {
     free_sources_.push_back(al_source);
 }
 
-ALuint AlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+AlAudio::Buffer& AlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end()) {
-        if (it->second.clip.lock() == clip) return it->second.al_buffer;
+        if (it->second.clip.lock() == clip) return it->second;
         // A new clip where a gone one lived.
         alDeleteBuffers(1, &it->second.al_buffer);
         buffers_.erase(it);
@@ -235,8 +249,7 @@ ALuint AlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     alGenBuffers(1, &al_buffer);
     alBufferData(al_buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
                  clip->frequency);
-    buffers_.emplace(clip.get(), Buffer{clip, al_buffer});
-    return al_buffer;
+    return buffers_.emplace(clip.get(), Buffer{clip, al_buffer, MixLimiter::BlockPeaks(*clip)}).first->second;
 }
 
 void AlAudio::ReportAlError() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MixLimiter.h"
 #include "platform/math/Math.h"
 
 namespace platform {
@@ -23,6 +24,9 @@ class World;
 // source per engine voice, one buffer per clip, uploaded on first use. Like the engine's own
 // sources, playback runs on while the time scale is 0 (the pause menu's clicks must be heard); the
 // listener's pause holds everything where it is.
+//
+// Everything goes through a limiter (MixLimiter) on the listener's gain, so the mix never peaks
+// past -1.5 dBFS however many loud sounds play at once.
 //
 // Without an audio device Open logs one error and every other call does nothing: the game runs silent.
 class AlAudio {
@@ -74,6 +78,8 @@ private:
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
         ALuint al_buffer = 0;
+        // What the limiter knows of the clip.
+        std::vector<float> peaks;
     };
 
     // Starts or updates the OpenAL side of one engine voice; `hold` is the listener's pause.
@@ -87,7 +93,7 @@ private:
     ALuint AcquireSource();
     // Back to the pool, stopped, rewound and without a buffer.
     void ReleaseSource(ALuint al_source);
-    ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
+    Buffer& BufferFor(const std::shared_ptr<const AudioClip>& clip);
     // Logs the first OpenAL error of the session; later ones would repeat it every frame.
     void ReportAlError();
 
@@ -98,6 +104,10 @@ private:
     std::vector<Fading> fading_;
     std::vector<ALuint> free_sources_;
     std::map<const AudioClip*, Buffer> buffers_;
+    // Every voice heard this update, for the limiter; refilled by each Update.
+    std::vector<MixLimiter::Voice> heard_;
+    MixLimiter limiter_;
+    std::optional<Clock::time_point> last_update_;
     bool reported_al_error_ = false;
     bool reported_out_of_sources_ = false;
 };
