@@ -32,7 +32,6 @@
 #include "network/SubwayGenerator.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
@@ -135,8 +134,9 @@ void GameScene::Build(platform::World& world) {
 
     // Covered ways of the open-air line; the rules show them on that line only.
     events->Tunnels = GameObject::Create("Tunnels");
-    // One of the three models, its choice part of the run's seed.
-    GameObject* background = BackgroundTrain::Build(platform::Random::Range(0, 3));
+    // Each line runs its own model on the other track (drawn without the run's random numbers, which
+    // the rules' signals depend on).
+    GameObject* background = BackgroundTrain::Build(StaticData::CurrentLine - 1);
     controller.some_train = background;
     events->some_train = background;
     GameObject* canvas = Canvas();
