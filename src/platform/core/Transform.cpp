@@ -107,6 +107,13 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+void Transform::MarkMoved() {
+    const uint64_t epoch = gameObject()->world().moveEpoch();
+    if (moved_epoch_ == epoch) return;
+    moved_epoch_ = epoch;
+    for (Transform* child : children_) child->MarkMoved();
+}
+
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) {
@@ -118,9 +125,11 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     Quaternion world_rot = rotation();
     Vector3 world_scale = lossyScale();
     ++change_count_;
+    ++parenting_count_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkMoved();
     if (world_position_stays) {
         SetPosition(world_pos);
         SetRotation(world_rot);

@@ -27,6 +27,12 @@ public:
     // a new parent. Whoever caches world poses keeps the value it last saw: while it is unchanged,
     // nothing anywhere has moved and the cache needs no checking.
     static uint64_t changeCount() { return change_count_; }
+    // Goes up whenever any transform gets a new parent: caches of "which object above me has X"
+    // stay valid while it stands still.
+    static uint64_t parentingCount() { return parenting_count_; }
+    // The move epoch of its world (World::moveEpoch) in which this transform or one above it last
+    // moved: a world pose can only differ from the one seen at the previous epoch if this is current.
+    uint64_t movedEpoch() const { return moved_epoch_; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -82,11 +88,19 @@ private:
     // read gives back exactly what was set.
     template <class T>
     void Assign(T& field, const T& value) {
-        if (field != value) ++change_count_;
+        if (field != value) {
+            ++change_count_;
+            MarkMoved();
+        }
         field = value;
     }
+    // Stamps this subtree with the current move epoch. A transform already stamped has its subtree
+    // stamped too (children joining later are stamped by SetParent), so the walk stops there.
+    void MarkMoved();
 
     static inline uint64_t change_count_ = 0;
+    static inline uint64_t parenting_count_ = 0;
+    uint64_t moved_epoch_ = 0;
     Vector3 local_position_{0.0f};
     Quaternion local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 local_scale_{1.0f};

@@ -112,6 +112,12 @@ public:
 
     SceneState& scenes() { return *scenes_; }
 
+    // Moves are counted in epochs. A transform that moves, or whose parent moves, is stamped with
+    // the current one (Transform::movedEpoch); the collision world, which mirrors world poses,
+    // re-reads only what carries the current stamp and then starts the next epoch.
+    uint64_t moveEpoch() const { return move_epoch_; }
+    void StartMoveEpoch() { ++move_epoch_; }
+
     // --- frame phases (called by Loop, in the order Loop.cpp documents) ------------------------
     void RunStarts();
     void RunFixedUpdates();
@@ -174,6 +180,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     HookList hook_lists_[kHookCount];
     uint64_t next_creation_order_ = 0;
+    uint64_t move_epoch_ = 1;
     std::vector<Component*> constructing_;
     int construction_depth_ = 0;
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;

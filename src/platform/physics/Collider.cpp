@@ -19,7 +19,12 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>();
+    // The answer can only change when some object gets a new parent or a Rigidbody comes or goes.
+    const uint64_t parenting = Transform::parentingCount();
+    const uint64_t bodies = Rigidbody::generation();
+    if (rigidbody_.parenting != parenting || rigidbody_.bodies != bodies)
+        rigidbody_ = {GetComponentInParent<Rigidbody>(), parenting, bodies};
+    return rigidbody_.body;
 }
 
 Bounds Collider::bounds() const {

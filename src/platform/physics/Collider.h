@@ -53,6 +53,14 @@ protected:
 
 private:
     std::unique_ptr<ColliderBody> body_;
+    // attachedRigidbody() as last looked up, and the counts it was looked up at: trigger tests ask
+    // for it for every pair in every step.
+    struct RigidbodyCache {
+        Rigidbody* body = nullptr;
+        uint64_t parenting = UINT64_MAX;
+        uint64_t bodies = UINT64_MAX;
+    };
+    mutable RigidbodyCache rigidbody_;
     PhysicsWorld* physics_ = nullptr;  // set while registered
     size_t registry_index_ = 0;
 };

@@ -251,7 +251,8 @@ PhysicsWorld::PhysicsWorld(World& world)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       // Nothing reads broadphase pairs (queries walk the tree), and thousands of static pieces that
       // touch their neighbours would otherwise fill a pair cache nobody uses.
-      pair_cache_(std::make_unique<btNullPairCache>()) {
+      pair_cache_(std::make_unique<btNullPairCache>()),
+      world_(world) {
     auto broadphase = std::make_unique<btDbvtBroadphase>(pair_cache_.get());
     broadphase->m_deferedcollide = true;
     broadphase_ = std::move(broadphase);
@@ -284,7 +285,6 @@ void PhysicsWorld::Add(Collider& collider) {
     entry.body = &BodyOf(collider);
     entry.own = collider.transform();
     entries_.push_back(std::move(entry));
-    chains_checked_ = false;
 }
 
 void PhysicsWorld::Remove(Collider& collider, bool report_exits) {
@@ -312,8 +312,7 @@ void PhysicsWorld::Remove(Collider& collider, bool report_exits) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    const uint64_t changes = Transform::changeCount();
-    const bool check_moves = !chains_checked_ || changes != chains_checked_at_;
+    const uint64_t epoch = world_.moveEpoch();
     // The check is bound by memory latency, not arithmetic: fetch what it reads ahead. A collider's
     // own fields straddle its first two lines; a body's inputs lead it.
     constexpr size_t kAhead = 8;
@@ -325,12 +324,13 @@ void PhysicsWorld::SyncTransforms() {
             __builtin_prefetch(collider);
             __builtin_prefetch(collider + 64);
             __builtin_prefetch(later.body);
-            if (check_moves) __builtin_prefetch(later.own);
+            __builtin_prefetch(later.own);
         }
-        Sync(entries_[i], check_moves);
+        Entry& entry = entries_[i];
+        // A fresh entry's chain has never been read.
+        Sync(entry, entry.chain_length == 0 || entry.own->movedEpoch() == epoch);
     }
-    chains_checked_ = true;
-    chains_checked_at_ = changes;
+    world_.StartMoveEpoch();
 }
 
 // "Changed since last time" is a question about bits: XOR-ing them is cheaper than comparing float

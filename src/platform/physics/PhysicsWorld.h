@@ -43,11 +43,10 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Brings every registered collider up to date. The cost is one walk up each collider's
-    // transform chain comparing local values (some 20 ns a collider; bench/Physics_bench.cpp), and
-    // only colliders that changed are handed to Bullet. While Transform::changeCount() stands where
-    // the last sync left it and no collider has joined since, nothing can have moved: the walks are
-    // skipped and only the colliders' own fields are compared.
+    // Brings every registered collider up to date. Only colliders whose transform carries the
+    // world's current move epoch can have moved; their chains of local values are compared with the
+    // last sync's, and those that changed are handed to Bullet. For the rest only the colliders' own
+    // fields are compared. Then the world starts its next move epoch.
     void SyncTransforms();
     // Queries on the state of the last sync (Physics syncs first); see Physics::Raycast.
     bool Raycast(const Vector3& origin, const Vector3& direction, float max_distance, RaycastHit& hit,
@@ -121,10 +120,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btCollisionWorld> collision_world_;
     std::vector<Entry> entries_;
-    // Whether every entry's chain was recorded or checked at Transform::changeCount() ==
-    // chains_checked_at_; a joining collider clears it, since its chain has never been read.
-    bool chains_checked_ = false;
-    uint64_t chains_checked_at_ = 0;
+    World& world_;
     std::vector<TriggerPair> pairs_;
     std::unordered_map<const Mesh*, std::weak_ptr<TriangleMeshShape>> mesh_shapes_;
     size_t mesh_shapes_swept_at_ = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -7,7 +9,16 @@ namespace platform {
 // this object and below it. There are no dynamics; the body moves only when its transform is moved.
 class Rigidbody : public Component {
 public:
+    Rigidbody();
+    ~Rigidbody() override;
+
     bool isKinematic = true;
+
+    // Goes up whenever a Rigidbody is made or freed, so colliders can keep the one they belong to.
+    static uint64_t generation() { return generation_; }
+
+private:
+    static inline uint64_t generation_ = 0;
 };
 
 }  // namespace platform
