@@ -45,8 +45,10 @@ TEST_F(LevelButtonTest, TheFifthButtonIsMissionFiveAndOpenOnAFreshLine) {
 TEST_F(LevelButtonTest, TheNewestMissionAndTheWonOnesStandOut) {
     platform::Prefs::SetInt("gold", 0);
     platform::Prefs::SetInt("gerLevel", 4);
+    platform::Prefs::SetInt("stars2-2", 2);
     OpenMissions(2);
-    for (int n : {1, 2, 3}) EXPECT_EQ(TextAt(Mission(n, "Mark")), "WON") << n;
+    for (int n : {1, 3}) EXPECT_EQ(TextAt(Mission(n, "Mark")), "WON") << n << ": won before stars were kept";
+    EXPECT_EQ(TextAt(Mission(2, "Mark")), "\u2605\u2605\u2606") << "the best stars won";
     EXPECT_EQ(TextAt(Mission(4, "Mark")), "NEW");
     EXPECT_EQ(TextAt(Mission(5, "Mark")), "");
     EXPECT_EQ(TextAt(Mission(1, "Reward")), std::to_string(StaticData::missions[0].reward));

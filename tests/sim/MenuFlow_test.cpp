@@ -63,7 +63,7 @@ TEST_F(MenuFlow, FromTheStartPanelToAWonMissionAndBackWithItsCoins) {
 
     ASSERT_TRUE(Press(Names::kPlay));
     ASSERT_TRUE(Press(kLine1));
-    EXPECT_EQ(TextAt(Mission(1, "Mark")), "WON");
+    EXPECT_EQ(TextAt(Mission(1, "Mark")), "\u2605\u2605\u2605") << "the bot's perfect stop's stars";
     EXPECT_EQ(TextAt(Mission(2, "Mark")), "NEW");
 
     // The coins won buy the first Engine level.

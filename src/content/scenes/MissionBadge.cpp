@@ -1,10 +1,24 @@
 #include "content/scenes/MissionBadge.h"
 
+#include <string>
+
 #include "content/scenes/ButtonLook.h"
 #include "content/scenes/MenuKit.h"
 #include "menu/LevelButton.h"
 #include "platform/ui/Text.h"
+#include "progress/BestStars.h"
 #include "progress/StaticData.h"
+
+namespace {
+
+// "★★☆": the best stars won on the mission, of three.
+std::string Stars(int earned) {
+    std::string stars;
+    for (int i = 0; i < BestStars::kMost; ++i) stars += i < earned ? "\u2605" : "\u2606";
+    return stars;
+}
+
+}  // namespace
 
 void MissionBadge::OnEnable() {
     const int* counter = StaticData::MissionCounter(StaticData::CurrentLine);
@@ -17,7 +31,9 @@ void MissionBadge::OnEnable() {
         mark->text = "NEW";
     } else if (id < newest) {
         look->normal = MenuKit::kWon;
-        mark->text = "WON";
+        // Progress from before stars were kept shows as won without them.
+        const int stars = BestStars::Get(StaticData::CurrentLine, id);
+        mark->text = stars > 0 ? Stars(stars) : "WON";
     } else {
         look->normal = MenuKit::kQuiet;
         mark->text = "";
