@@ -46,16 +46,7 @@ protected:
     }
 
     // An object by its path, shown or not.
-    platform::GameObject* Resolve(std::string_view path) const {
-        const size_t slash = path.find('/');
-        for (platform::GameObject* root : world.RootObjects()) {
-            if (root->name != path.substr(0, slash)) continue;
-            if (slash == std::string_view::npos) return root;
-            platform::Transform* found = root->transform()->Find(path.substr(slash + 1));
-            return found ? found->gameObject() : nullptr;
-        }
-        return nullptr;
-    }
+    platform::GameObject* Resolve(std::string_view path) const { return ObjectAt(world, path); }
 
     template <class T>
     T& Get(std::string_view path) const {

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
@@ -28,6 +30,10 @@ private:
     std::vector<Line> lines_;
     platform::Log::Sink previous_;
 };
+
+// The object at `path` ("Root/Child/Grandchild") among the world's roots, shown or not; nullptr when
+// there is none.
+platform::GameObject* ObjectAt(const platform::World& world, std::string_view path);
 
 // A fresh, current World per test with the log captured; Step() runs headless frames.
 class WorldTest : public ::testing::Test {

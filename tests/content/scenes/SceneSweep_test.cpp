@@ -112,16 +112,7 @@ protected:
         return paths;
     }
 
-    GameObject* Resolve(const std::string& path) const {
-        const size_t slash = path.find('/');
-        for (GameObject* root : world.RootObjects()) {
-            if (root->name != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return root;
-            platform::Transform* found = root->transform()->Find(path.substr(slash + 1));
-            return found ? found->gameObject() : nullptr;
-        }
-        return nullptr;
-    }
+    GameObject* Resolve(const std::string& path) const { return ObjectAt(world, path); }
 
     // Everything a press can change that a player or the game would notice.
     std::string State() {
