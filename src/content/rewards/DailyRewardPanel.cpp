@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include "content/rewards/CardFit.h"
 
 #include "content/rewards/RewardLayout.h"
 #include "content/scenes/UiKit.h"
@@ -64,7 +65,7 @@ platform::Image* DaySlot(Transform* row, int day, int amount, float x) {
 
 void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& handler) {
     GameObject* panel = UiKit::Panel("Panel", root.transform(), kCard);
-    Transform* at = panel->transform();
+    Transform* at = CardFit::Card(*panel, kCard);
     UiKit::Label("Title", at, Centred(0.0f, 228.0f, {900.0f, 64.0f}), "DAILY REWARD", 48,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     UiKit::Label("Hint", at, Centred(0.0f, 180.0f, {900.0f, 36.0f}),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rewards/CardFit.h"
 #include "content/rewards/RewardLayout.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/UiKit.h"
@@ -227,11 +228,12 @@ RewardSpinScript* RewardWheelPanel::Build(Transform* parent, std::shared_ptr<con
     handler->soundCoins = coins;
 
     GameObject* panel = UiKit::Panel("Panel", root->transform(), kCard);
-    UiKit::Label("Title", panel->transform(), Centred(0.0f, 270.0f, {900.0f, 60.0f}), "REWARD WHEEL", 46,
+    Transform* card = CardFit::Card(*panel, kCard);
+    UiKit::Label("Title", card, Centred(0.0f, 270.0f, {900.0f, 60.0f}), "REWARD WHEEL", 46,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    Wheel(panel->transform(), *setup);
-    Column(panel->transform(), *setup, *handler);
-    Popups(panel->transform(), *handler);
+    Wheel(card, *setup);
+    Column(card, *setup, *handler);
+    Popups(card, *handler);
     panel->SetActive(false);
     handler->panel = panel;
     return manager;

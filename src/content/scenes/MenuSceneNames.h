@@ -81,15 +81,15 @@ inline constexpr const char* kLoadingBar = "MenuCanvas/Loading/Bar";
 inline constexpr const char* kRewards = "MenuCanvas/Rewards";
 // The daily reward's card; its close button claims the reward.
 inline constexpr const char* kDailyRewardPanel = "MenuCanvas/Rewards/DailyReward/Panel";
-inline constexpr const char* kDailyRewardClaim = "MenuCanvas/Rewards/DailyReward/Panel/Close";
+inline constexpr const char* kDailyRewardClaim = "MenuCanvas/Rewards/DailyReward/Panel/Card/Close";
 inline constexpr const char* kDailyRewardDebug = "MenuCanvas/Rewards/DailyReward/DebugPanel";
 // The reward wheel's card, opened by kWheel.
 inline constexpr const char* kWheelPanel = "MenuCanvas/Rewards/Wheel/Panel";
-inline constexpr const char* kWheelDisc = "MenuCanvas/Rewards/Wheel/Panel/WheelArt/Disc";
-inline constexpr const char* kSpin = "MenuCanvas/Rewards/Wheel/Panel/Spin";
-inline constexpr const char* kWheelClose = "MenuCanvas/Rewards/Wheel/Panel/Close";
-inline constexpr const char* kWheelWin = "MenuCanvas/Rewards/Wheel/Panel/PopupWin";
-inline constexpr const char* kWheelWinOk = "MenuCanvas/Rewards/Wheel/Panel/PopupWin/Ok";
-inline constexpr const char* kWheelLose = "MenuCanvas/Rewards/Wheel/Panel/PopupLose";
+inline constexpr const char* kWheelDisc = "MenuCanvas/Rewards/Wheel/Panel/Card/WheelArt/Disc";
+inline constexpr const char* kSpin = "MenuCanvas/Rewards/Wheel/Panel/Card/Spin";
+inline constexpr const char* kWheelClose = "MenuCanvas/Rewards/Wheel/Panel/Card/Close";
+inline constexpr const char* kWheelWin = "MenuCanvas/Rewards/Wheel/Panel/Card/PopupWin";
+inline constexpr const char* kWheelWinOk = "MenuCanvas/Rewards/Wheel/Panel/Card/PopupWin/Ok";
+inline constexpr const char* kWheelLose = "MenuCanvas/Rewards/Wheel/Panel/Card/PopupLose";
 
 }  // namespace MenuSceneNames

@@ -69,7 +69,7 @@ TEST(DailyRewardShot, ANewPlayerSeesDayOneLitAndTodaysAmount) {
 
 TEST(RewardWheelShot, OpensFromTheStartPanelWithEightColouredSegments) {
     const SavedImage& shot = FreshMenu("wheel", 4.0,
-                                       "--click MenuCanvas/Rewards/DailyReward/Panel/Close "
+                                       "--click MenuCanvas/Rewards/DailyReward/Panel/Card/Close "
                                        "--click MenuCanvas/Start/Wheel");
     SKIP_WITHOUT_DISPLAY(shot);
     // Between the prize labels and the rim, segment i is plain colour, i eighths clockwise from the top.
