@@ -17,7 +17,7 @@ constexpr platform::Color kGreenBar = platform::Color::Bytes(128, 174, 17);
 constexpr platform::Color kOrangeBar = platform::Color::Bytes(255, 186, 10);
 constexpr int kTolerance = 40;
 // The new player's daily reward covers the start panel until it is claimed.
-constexpr const char* kClaim = "--click MenuCanvas/Rewards/DailyReward/Panel/Close ";
+constexpr const char* kClaim = "--click MenuCanvas/Rewards/DailyReward/Panel/Card/Close ";
 
 platform::Color Scaled(const platform::Color& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
