@@ -488,42 +488,45 @@ Waveform WheelRatchetClip() {
 
 // --- the table ---------------------------------------------------------------------------------------
 
+// `samples` is what `make` gives: shared clips are made only when an audio output reads them, but
+// headless runs time them by length from the start (a test holds the two together).
 struct Recipe {
     SoundLibrary::Sound sound;
     const char* name;
     bool loops;
     Waveform (*make)();
+    size_t samples;
 };
 
 using enum SoundLibrary::Sound;
 // Looked up by the sound's value, so the rows keep the enumeration's order (checked below).
 constexpr Recipe kRecipes[] = {
-    {DoorOpen, "door_open", false, DoorOpenClip},
-    {DoorClose, "door_close", false, DoorCloseClip},
-    {ClosingChime, "closing_chime", false, ClosingChimeClip},
-    {AnnouncementA, "announcement_a", false, AnnouncementAClip},
-    {AnnouncementB, "announcement_b", false, AnnouncementBClip},
-    {TunnelRumble, "tunnel_rumble", true, TunnelRumbleClip},
-    {MotorHum, "motor_hum", true, MotorHumClip},
-    {BrakeSqueal, "brake_squeal", true, BrakeSquealClip},
-    {Click, "click", false, ClickClip},
-    {Coin, "coin", false, CoinClip},
-    {StepPlatformA, "step_platform_a", false, StepPlatformAClip},
-    {StepPlatformB, "step_platform_b", false, StepPlatformBClip},
-    {StepCarA, "step_car_a", false, StepCarAClip},
-    {StepCarB, "step_car_b", false, StepCarBClip},
-    {TunnelRumbleTube, "tunnel_rumble_tube", true, TunnelRumbleTubeClip},
-    {TunnelRumbleVault, "tunnel_rumble_vault", true, TunnelRumbleVaultClip},
-    {JingleTubeA, "jingle_tube_a", false, JingleTubeAClip},
-    {JingleTubeB, "jingle_tube_b", false, JingleTubeBClip},
-    {JingleVaultA, "jingle_vault_a", false, JingleVaultAClip},
-    {JingleVaultB, "jingle_vault_b", false, JingleVaultBClip},
-    {GradeFair, "grade_fair", false, GradeFairClip},
-    {GradeGood, "grade_good", false, GradeGoodClip},
-    {GradeGreat, "grade_great", false, GradeGreatClip},
-    {GradePerfect, "grade_perfect", false, GradePerfectClip},
-    {WheelRatchet, "wheel_ratchet", true, WheelRatchetClip},
-    {RewardFanfare, "reward_fanfare", false, RewardFanfareClip},
+    {DoorOpen, "door_open", false, DoorOpenClip, 88200},
+    {DoorClose, "door_close", false, DoorCloseClip, 97020},
+    {ClosingChime, "closing_chime", false, ClosingChimeClip, 88200},
+    {AnnouncementA, "announcement_a", false, AnnouncementAClip, 105840},
+    {AnnouncementB, "announcement_b", false, AnnouncementBClip, 141120},
+    {TunnelRumble, "tunnel_rumble", true, TunnelRumbleClip, 88200},
+    {MotorHum, "motor_hum", true, MotorHumClip, 44100},
+    {BrakeSqueal, "brake_squeal", true, BrakeSquealClip, 66150},
+    {Click, "click", false, ClickClip, 2205},
+    {Coin, "coin", false, CoinClip, 26460},
+    {StepPlatformA, "step_platform_a", false, StepPlatformAClip, 9702},
+    {StepPlatformB, "step_platform_b", false, StepPlatformBClip, 9702},
+    {StepCarA, "step_car_a", false, StepCarAClip, 9702},
+    {StepCarB, "step_car_b", false, StepCarBClip, 9702},
+    {TunnelRumbleTube, "tunnel_rumble_tube", true, TunnelRumbleTubeClip, 88200},
+    {TunnelRumbleVault, "tunnel_rumble_vault", true, TunnelRumbleVaultClip, 88200},
+    {JingleTubeA, "jingle_tube_a", false, JingleTubeAClip, 97020},
+    {JingleTubeB, "jingle_tube_b", false, JingleTubeBClip, 97020},
+    {JingleVaultA, "jingle_vault_a", false, JingleVaultAClip, 105840},
+    {JingleVaultB, "jingle_vault_b", false, JingleVaultBClip, 123480},
+    {GradeFair, "grade_fair", false, GradeFairClip, 39690},
+    {GradeGood, "grade_good", false, GradeGoodClip, 44100},
+    {GradeGreat, "grade_great", false, GradeGreatClip, 52920},
+    {GradePerfect, "grade_perfect", false, GradePerfectClip, 70560},
+    {WheelRatchet, "wheel_ratchet", true, WheelRatchetClip, 44100},
+    {RewardFanfare, "reward_fanfare", false, RewardFanfareClip, 79380},
 };
 
 constexpr bool InEnumerationOrder() {
@@ -546,7 +549,11 @@ std::shared_ptr<platform::AudioClip> SoundLibrary::Get(Sound sound) {
     static std::array<std::shared_ptr<platform::AudioClip>, kAll.size()> clips;
     std::lock_guard lock(mutex);
     auto& clip = clips[static_cast<size_t>(sound)];
-    if (!clip) clip = Synthesize(sound);
+    if (!clip) {
+        const Recipe& recipe = RecipeOf(sound);
+        clip = std::make_shared<platform::AudioClip>(
+            recipe.name, recipe.samples, [make = recipe.make] { return make().TakeSamples(); }, kRate);
+    }
     return clip;
 }
 

@@ -46,7 +46,8 @@ public:
         Sound::GradeFair,     Sound::GradeGood,    Sound::GradeGreat,       Sound::GradePerfect,
         Sound::WheelRatchet,  Sound::RewardFanfare};
 
-    // The shared clip of `sound`, synthesised on first use. Sources share it; nothing may change it.
+    // The shared clip of `sound`. Its samples are synthesised the first time they are read (by an audio
+    // output; headless runs never do). Sources share it; nothing may change it.
     static std::shared_ptr<platform::AudioClip> Get(Sound sound);
     // A clip of its own with the same samples as Get's, synthesised now.
     static std::shared_ptr<platform::AudioClip> Synthesize(Sound sound);

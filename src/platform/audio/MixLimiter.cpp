@@ -6,9 +6,10 @@
 namespace platform {
 
 std::vector<float> MixLimiter::BlockPeaks(const AudioClip& clip) {
-    std::vector<float> peaks((clip.samples.size() + kBlock - 1) / kBlock, 0.0f);
-    for (size_t i = 0; i < clip.samples.size(); ++i)
-        peaks[i / kBlock] = std::max(peaks[i / kBlock], std::fabs(clip.samples[i]));
+    const std::vector<float>& samples = clip.samples();
+    std::vector<float> peaks((samples.size() + kBlock - 1) / kBlock, 0.0f);
+    for (size_t i = 0; i < samples.size(); ++i)
+        peaks[i / kBlock] = std::max(peaks[i / kBlock], std::fabs(samples[i]));
     return peaks;
 }
 

@@ -69,7 +69,7 @@ TEST_P(EverySound, IsWholeAndWithinLevel) {
     EXPECT_LE(clip->length(), range->max_seconds);
 
     float peak = 0.0f;
-    for (float s : clip->samples) {
+    for (float s : clip->samples()) {
         ASSERT_TRUE(std::isfinite(s));
         peak = std::max(peak, std::fabs(s));
     }
@@ -83,7 +83,9 @@ TEST_P(EverySound, IsTheSameOnEveryRunAndBuiltOnce) {
     const auto fresh = SoundLibrary::Synthesize(GetParam());
     EXPECT_NE(fresh, shared);
     EXPECT_EQ(fresh->name, shared->name);
-    EXPECT_EQ(fresh->samples, shared->samples);
+    // The shared clip is timed by its declared length before anything synthesises it.
+    EXPECT_EQ(shared->sampleCount(), fresh->samples().size());
+    EXPECT_EQ(fresh->samples(), shared->samples());
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundLibrary, EverySound, ::testing::ValuesIn(SoundLibrary::kAll), NameOf);
@@ -92,7 +94,7 @@ class OneShotSound : public ::testing::TestWithParam<Sound> {};
 
 // A one-shot that starts or stops away from zero clicks on every play.
 TEST_P(OneShotSound, StartsAndEndsInSilence) {
-    const std::vector<float>& s = SoundLibrary::Get(GetParam())->samples;
+    const std::vector<float>& s = SoundLibrary::Get(GetParam())->samples();
     constexpr size_t kEdge = 4;
     for (size_t i = 0; i < kEdge; ++i) {
         EXPECT_LE(std::fabs(s[i]), 0.01f) << "sample " << i;
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(SoundLibrary, OneShotSound, ::testing::ValuesIn(Matchin
 class LoopingSound : public ::testing::TestWithParam<Sound> {};
 
 TEST_P(LoopingSound, StartsAndEndsNearZeroAndJoinsWithAnOrdinaryStep) {
-    const std::vector<float>& s = SoundLibrary::Get(GetParam())->samples;
+    const std::vector<float>& s = SoundLibrary::Get(GetParam())->samples();
     EXPECT_LE(std::fabs(s.front()), 0.02f);
     EXPECT_LE(std::fabs(s.back()), 0.02f);
     float largest_step = 0.0f;
@@ -118,7 +120,7 @@ TEST_P(LoopingSound, StartsAndEndsNearZeroAndJoinsWithAnOrdinaryStep) {
 // Wherever the loop was cut when it was made, it must not jump: read as a circle, no step stands
 // out from the steps around it.
 TEST_P(LoopingSound, HasNoJumpAnywhereOnItsCircle) {
-    const std::vector<float>& s = SoundLibrary::Get(GetParam())->samples;
+    const std::vector<float>& s = SoundLibrary::Get(GetParam())->samples();
     const size_t n = s.size();
     std::vector<float> steps(n);
     for (size_t i = 0; i < n; ++i) steps[i] = s[(i + 1) % n] - s[i];
@@ -137,7 +139,7 @@ TEST_P(LoopingSound, HasNoJumpAnywhereOnItsCircle) {
 // A loop faded at its ends would dip in level once per turn.
 TEST_P(LoopingSound, KeepsItsLevelUpToTheLoopPoint) {
     const auto clip = SoundLibrary::Get(GetParam());
-    const std::span<const float> s(clip->samples);
+    const std::span<const float> s(clip->samples());
     const size_t edge = static_cast<size_t>(clip->frequency) / 20;
     const double whole = Rms(s);
     EXPECT_GT(Rms(s.first(edge)), 0.5 * whole);
@@ -154,10 +156,10 @@ std::vector<double> SemitoneProfile(const platform::AudioClip& clip) {
         const double hz = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
         const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / clip.frequency);
         double energy = 0.0;
-        for (size_t start = 0; start + kFrame <= clip.samples.size(); start += kFrame) {
+        for (size_t start = 0; start + kFrame <= clip.samples().size(); start += kFrame) {
             double s1 = 0.0, s2 = 0.0;
             for (int i = 0; i < kFrame; ++i) {
-                const double s0 = clip.samples[start + i] + coeff * s1 - s2;
+                const double s0 = clip.samples()[start + i] + coeff * s1 - s2;
                 s2 = s1;
                 s1 = s0;
             }

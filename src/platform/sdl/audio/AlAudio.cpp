@@ -241,8 +241,8 @@ AlAudio::Buffer& AlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip
         buffers_.erase(it);
     }
     // 16-bit PCM is the one format every OpenAL has, and half the memory of float.
-    std::vector<int16_t> pcm(clip->samples.size());
-    std::ranges::transform(clip->samples, pcm.begin(), [](float s) {
+    std::vector<int16_t> pcm(clip->samples().size());
+    std::ranges::transform(clip->samples(), pcm.begin(), [](float s) {
         return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
     ALuint al_buffer = 0;

@@ -1,0 +1,20 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+const std::vector<float>& AudioClip::samples() const {
+    if (!make_) return samples_;
+    samples_ = make_();
+    make_ = nullptr;
+    if (samples_.size() != sample_count_) {
+        // Headless runs have already timed the clip by its declared length: keep to it.
+        Log::Error("AudioClip \"" + name + "\" was made with " + std::to_string(samples_.size()) +
+                   " samples instead of " + std::to_string(sample_count_));
+        samples_.resize(sample_count_, 0.0f);
+    }
+    return samples_;
+}
+
+}  // namespace platform
