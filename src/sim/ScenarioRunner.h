@@ -43,7 +43,7 @@ public:
     // Every entry of the settings store, by key, as stored.
     static Json StoredEntries();
 
-private:
-    // The store, the scenario's settings and run choice, the seed, and its first scene loaded.
+    // The store, the scenario's settings and run choice, the seed, and its first scene loaded, with
+    // no driver and no frame run yet (benchmarks time the load and the steps from here).
     static void Open(platform::World& world, const Scenario& scenario, const Settings& settings);
 };

@@ -1,0 +1,63 @@
+#!/bin/bash
+# Prints the speed table of README's Benchmarks section with this machine's figures (medians).
+#   bench/table.sh [BUILD_DIR]     default build/release; builds nothing; the window rows need xvfb-run
+# RUNS=N sets how many runs each whole-process figure is the median of (default 5).
+set -euo pipefail
+BUILD=${1:-build/release}
+RUNS=${RUNS:-5}
+SIM=$BUILD/metro-sim
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+# "wall_seconds peak_rss_kib" of one whole run
+timed() {
+    /usr/bin/time -f "%e %M" -o "$tmp/time" "$@" >/dev/null 2>&1 || true
+    tail -n 1 "$tmp/time"
+}
+runs() { for _ in $(seq "$RUNS"); do timed "$@"; done; }
+scenario() { echo "$2" >"$tmp/$1.json"; echo "$tmp/$1.json"; }
+
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo
+echo "| what | this machine | target |"
+echo "| --- | --- | --- |"
+
+speeds=()
+for line in 1 2 3; do
+    file=$(scenario free$line "{\"line\": $line, \"mission\": 0, \"stop_after\": 900}")
+    speeds+=("$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median | awk '{printf "%.0f", 900 / $1}')")
+done
+echo "| headless free ride, simulated s per wall s, one core, lines 1/2/3 | ${speeds[0]}× / ${speeds[1]}× / ${speeds[2]}× | ≥ 2 000× |"
+
+file=$(scenario mission '{"line": 1, "mission": 1, "stop_after": 45}')
+wall=$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median)
+echo "| headless mission run of 45 s, whole process, one core | $(awk -v w="$wall" 'BEGIN {printf "%.0f", 45 / w}')× | ≥ 500× |"
+
+file=$(scenario start '{"line": 1, "mission": 1, "stop_after": 0}')
+wall=$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median)
+echo "| metro-sim start to first simulated frame and exit, one core | $(awk -v w="$wall" 'BEGIN {printf "%.0f", w * 1000}') ms | < 60 ms |"
+
+"$BUILD/bench/metro_bench" --benchmark_filter='BM_LoadScene|BM_FreeRideStep' --benchmark_repetitions="$RUNS" \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | grep '_median' >"$tmp/bench.csv" || true
+bench() { grep "^\"$1_median\"" "$tmp/bench.csv" | cut -d, -f3 | awk '{printf "%.'"$2"'f", $1}'; }
+echo "| step cost with the bot driving, lines 1/2/3 (stored lines) | $(bench BM_FreeRideStep/1 1) / $(bench BM_FreeRideStep/2 1) / $(bench BM_FreeRideStep/3 1) µs | flat in line length |"
+echo "| \"Game\" / \"Menu\" scene load and first frame | $(bench BM_LoadScene/Game 1) / $(bench BM_LoadScene/Menu 1) ms | |"
+
+peak_sim=$(timed "$SIM" --scenario "$tmp/free2.json" | awk '{printf "%.0f", $2 / 1024}')
+peak_tools=$(timed "$BUILD/metro-tools" line show 2 | awk '{printf "%.0f", $2 / 1024}')
+echo "| peak RSS: metro-sim free ride of line 2 / metro-tools line show | $peak_sim / $peak_tools MiB | |"
+
+if command -v xvfb-run >/dev/null && [ -x "$BUILD/metro" ]; then
+    window() {
+        mkdir -p "$tmp/data"
+        LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "$@" "$BUILD/metro" --data-dir "$tmp/data" \
+            --seed 1 --size 1280x720 --mute --demo 2:1 --bench 10 --bench-skip 20 2>/dev/null | grep '"fps"' | tail -n 1
+    }
+    field() { sed -E "s/.*\"$1\":([0-9.]+).*/\1/"; }
+    all=$(window env)
+    two=$(window env LP_NUM_THREADS=2 taskset -c 0,1)
+    echo "| window 1280×720, tunnel, all cores: fps, p95 frame | $(echo "$all" | field fps) fps, $(echo "$all" | field p95) ms | ≥ 60 fps, p95 < 16.7 ms |"
+    echo "| window 1280×720, tunnel, 2 cores: fps | $(echo "$two" | field fps) fps | ≥ 30 fps |"
+    echo "| peak RSS of the window in a tunnel | $(echo "$all" | field peak_rss_mb) MiB | < 150 MiB |"
+fi
