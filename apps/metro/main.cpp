@@ -18,6 +18,7 @@
 #include "platform/curl/CurlTransport.h"
 #include "platform/net/Web.h"
 #include "platform/prefs/DataDir.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/sdl/WindowApp.h"
@@ -156,6 +157,18 @@ void ApplyVolume(const AppOptions& options) {
     SoundVolume::Apply();
 }
 
+// A store that cannot be opened has already said why in the log; play goes on with settings in memory,
+// and the screen says that progress will not be kept.
+void InstallStore(const std::string& data_dir) {
+    const auto file = platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir));
+    if (auto store = platform::SqlitePrefs::Open(file)) {
+        platform::Prefs::SetStore(std::move(store));
+        return;
+    }
+    platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>(),
+                              "the settings file " + file.string() + " cannot be opened");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,10 +179,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // A store that cannot be opened has already said why; play goes on with settings in memory.
-    if (auto store = platform::SqlitePrefs::Open(
-            platform::DataDir::PrefsFile(platform::DataDir::Resolve(options.data_dir))))
-        platform::Prefs::SetStore(std::move(store));
+    InstallStore(options.data_dir);
     if (options.seed) platform::Random::InitState(*options.seed);
     ServicesConfig::Current().Apply();
     // The window plays online: the menu's banner downloads its list and picture.
@@ -193,7 +203,9 @@ int main(int argc, char** argv) {
     ApplyVolume(options);
     app.SetAudio(std::make_unique<platform::AlAudioOutput>());
     const int code = app.Run(world);
-    platform::Prefs::Save();
+    if (!platform::Prefs::Save())
+        std::fprintf(stderr, "metro: the last progress could not be saved: %s\n",
+                     platform::Prefs::SaveProblem().c_str());
     platform::Web::SetTransport(nullptr);
     return code;
 }

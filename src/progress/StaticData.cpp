@@ -1,11 +1,13 @@
 #include "progress/StaticData.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsBatch.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -214,14 +216,14 @@ void StaticData::Load() {
         return;
     }
 
-    LastLevel = Prefs::GetInt(_level, 1);
-    LastUsLevel = Prefs::GetInt(_usLevel, 1);
-    LastUkLevel = Prefs::GetInt(_ukLevel, 1);
-    LastJapLevel = Prefs::GetInt(_japLevel, 1);
-    LastFourLevel = Prefs::GetInt(_fourLevel, 1);
+    LastLevel = StoredCounter(_level, kMissions);
+    LastUsLevel = StoredCounter(_usLevel, kMissions);
+    LastUkLevel = StoredCounter(_ukLevel, kMissions);
+    LastJapLevel = StoredCounter(_japLevel, kMissions);
+    LastFourLevel = StoredCounter(_fourLevel, kMissions);
     // Stores written before line 5 had missions have no entry for it: such a player has not started it.
-    LastFiveLevel = Prefs::GetInt(_fiveLevel, 1);
-    LastLine = Prefs::GetInt(_line, 1);
+    LastFiveLevel = StoredCounter(_fiveLevel, kMissions);
+    LastLine = StoredCounter(_line, LineCount());
     first_time = Prefs::GetInt(_first_time, 1) == 1;
 
     gold = Prefs::GetInt(_gold, 0);
@@ -236,6 +238,15 @@ void StaticData::Load() {
     for (std::size_t i = 0; i < trains.size(); ++i) LoadTrain(i);
 }
 
+int StaticData::StoredCounter(const char* key, int highest) {
+    const int stored = Prefs::GetInt(key, 1);
+    const int counter = std::clamp(stored, 1, highest);
+    if (counter != stored)
+        Log::Warning("StaticData: the saved \"" + std::string(key) + "\" is " + std::to_string(stored) +
+                     ", outside 1 to " + std::to_string(highest) + "; using " + std::to_string(counter));
+    return counter;
+}
+
 void StaticData::LoadTrain(std::size_t index) {
     const std::string key = _train + std::to_string(index);
     TrainInfo& train = trains[index];
@@ -248,7 +259,7 @@ void StaticData::LoadTrain(std::size_t index) {
         train = std::move(read);
     } else {
         const std::string problem =
-            stored ? "the saved \"" + key + "\" is \"" + text +
+            stored ? "the saved \"" + key + "\" is \"" + Log::Excerpt(text) +
                          "\", not Engine,Brakes,Capacity levels the shop sells and True or False"
                    : "there is no saved \"" + key + "\"";
         Log::Warning("StaticData: " + problem + "; using the default \"" + train.SaveInStr() + "\"");
@@ -274,18 +285,20 @@ void StaticData::DefaultProgress() {
 }
 
 void StaticData::Save() {
-    Prefs::SetInt(_gold, gold);
-    Prefs::SetInt(_level, LastLevel);
-    Prefs::SetInt(_usLevel, LastUsLevel);
-    Prefs::SetInt(_ukLevel, LastUkLevel);
-    Prefs::SetInt(_japLevel, LastJapLevel);
-    Prefs::SetInt(_fourLevel, LastFourLevel);
-    Prefs::SetInt(_fiveLevel, LastFiveLevel);
-    Prefs::SetInt(_line, LastLine);
-    Prefs::SetInt(_first_time, first_time ? 1 : 0);
-    for (std::size_t i = 0; i < trains.size(); ++i) {
-        Prefs::SetString(_train + std::to_string(i), trains[i].SaveInStr());
-    }
+    // One batch: a save cut short by a crash must never keep new coins beside an old unlock counter.
+    platform::PrefsBatch batch;
+    batch.SetInt(_gold, gold);
+    batch.SetInt(_level, LastLevel);
+    batch.SetInt(_usLevel, LastUsLevel);
+    batch.SetInt(_ukLevel, LastUkLevel);
+    batch.SetInt(_japLevel, LastJapLevel);
+    batch.SetInt(_fourLevel, LastFourLevel);
+    batch.SetInt(_fiveLevel, LastFiveLevel);
+    batch.SetInt(_line, LastLine);
+    batch.SetInt(_first_time, first_time ? 1 : 0);
+    for (std::size_t i = 0; i < trains.size(); ++i)
+        batch.SetString(_train + std::to_string(i), trains[i].SaveInStr());
+    Prefs::Write(batch);
 }
 
 void StaticData::SetMissions() {
@@ -321,8 +334,6 @@ int* StaticData::MissionCounter(int line) {
             return &LastJapLevel;
         case 4:
             return &LastFourLevel;
-        case 5:
-            return &LastFiveLevel;
         default:
             return nullptr;
     }

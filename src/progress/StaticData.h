@@ -23,6 +23,8 @@ public:
     // Control layout of the driving scene: 1 = arcade, anything else = hardcore. Owned by the settings
     // screens, not by Save and Load.
     static constexpr const char* contols = "controls";
+    // The range of the unlock counters, from 1.
+    static constexpr int kMissions = 15;
 
     static bool Loaded;
     // Stored and reloaded only; nothing in play depends on it.
@@ -59,12 +61,14 @@ public:
     // A fresh map each call, so no two trains ever share a track.
     static std::map<UpgradeType, Upgrade> default_upgrade_obj();
     // Without a "gold" entry there is no saved progress: the defaults are created and saved. An entry
-    // missing beside "gold" (a save cut short, as every write commits on its own) reads as a first start
-    // would have written it; a train entry that does not read back keeps the train's current values, with
-    // a warning, and the next Save writes it whole again.
+    // missing beside "gold" (a file from an older tool) reads as a first start would have written it; a
+    // counter outside its range (1 to kMissions, "line" 1 to LineCount) is brought into it, and a train entry
+    // that does not read back keeps the train's current values, each with a warning; the next Save
+    // writes them whole again.
     static void Load();
     // Counters to 1, no coins, first_time set, then Save; LastLine, trains and tracks stay as they are.
     static void LoadDefault();
+    // One all-or-nothing write of the progress; a store that refuses it keeps it waiting (Prefs::Write).
     static void Save();
 
     // Builds the table of CurrentLine when that line has one (1 to 5); otherwise the table in place stays.
@@ -98,4 +102,5 @@ private:
     static constexpr const char* _train = "Train";
 
     static void LoadTrain(std::size_t index);
+    static int StoredCounter(const char* key, int highest);
 };

@@ -20,7 +20,7 @@ void AdsTestPanel::Start() {
         if (!button) continue;
         // Bound to the manager of this moment, which must exist: a later replacement is not followed.
         QorAdsManager& manager = *QorAdsManager::Instance;
-        button->onClick += [manager = platform::Ref<QorAdsManager>(&manager), action] {
+        button->onClick += [manager = platform::Ref<QorAdsManager>(&manager), action = action] {
             QorAdsManager& bound = *manager;
             (bound.*action)();
         };

@@ -197,7 +197,9 @@ std::vector<Scenario::Pref> ReadPrefs(const Json& value, const std::string& fiel
             pref.value = Integer(entry, field + "." + it.key(), std::numeric_limits<int>::min(),
                                  std::numeric_limits<int>::max());
         else if (entry.is_number_float())
-            pref.value = static_cast<float>(entry.get<double>());
+            pref.value =
+                static_cast<float>(Number(entry, field + "." + it.key(), -std::numeric_limits<float>::max(),
+                                          std::numeric_limits<float>::max()));
         else if (entry.is_string())
             pref.value = entry.get<std::string>();
         else
@@ -219,7 +221,8 @@ Scenario Scenario::Parse(std::string_view text) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A parse error, or a number no double holds (out_of_range).
         throw ScenarioError(std::string("scenario is not valid JSON: ") + e.what());
     }
     Members members(root, "");

@@ -18,6 +18,7 @@
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsBatch.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
@@ -43,19 +44,23 @@ void InstallStore(const std::string& data_dir) {
     }
     auto store =
         platform::SqlitePrefs::Open(platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir)));
-    if (!store) throw std::runtime_error("cannot open the settings store in " + data_dir);
+    // Open has logged the reason; the folder given is the caller's to mend.
+    if (!store) throw ScenarioError("--data-dir: no usable settings store in " + data_dir);
     platform::Prefs::SetStore(std::move(store));
 }
 
+// As one batch, so a store that refuses it keeps it waiting and the run's end can tell.
 void WritePrefs(const std::vector<Scenario::Pref>& prefs) {
+    platform::PrefsBatch batch;
     for (const Scenario::Pref& pref : prefs) {
         if (const int* i = std::get_if<int>(&pref.value))
-            platform::Prefs::SetInt(pref.key, *i);
+            batch.SetInt(pref.key, *i);
         else if (const float* f = std::get_if<float>(&pref.value))
-            platform::Prefs::SetFloat(pref.key, *f);
+            batch.SetFloat(pref.key, *f);
         else
-            platform::Prefs::SetString(pref.key, std::get<std::string>(pref.value));
+            batch.SetString(pref.key, std::get<std::string>(pref.value));
     }
+    if (!batch.Empty()) platform::Prefs::Write(batch);
 }
 
 // The run choice the menu would make; the progress itself is loaded by the run, as in a new process.
@@ -163,7 +168,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
             std::this_thread::sleep_until(wall_start + std::chrono::duration<double>(t + step));
         return false;
     });
-    platform::Prefs::Save();
+    const bool saved = platform::Prefs::Save();
 
     const char* outcome = recorder.outcome() == EventRecorder::Outcome::Win    ? "win"
                           : recorder.outcome() == EventRecorder::Outcome::Lose ? "lose"
@@ -179,6 +184,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                     {"passengers", recorder.passengers()},
                     {"failed_steps", script.failed()},
                     {"stars", recorder.stars() ? Json(*recorder.stars()) : Json()},
+                    {"saved", saved},
                     {"prefs", StoredEntries()}};
     sink(summary);
     return summary;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/prefs/Prefs.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScenarioRunner.h"
@@ -81,9 +82,15 @@ int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std:
                 out << line << '\n';
             return kSimulated;
         }
-        ScenarioRunner::Run(scenario, arguments.settings, [&out](const ScenarioRunner::Json& line) {
-            out << line.dump() << '\n' << std::flush;
-        });
+        const ScenarioRunner::Json summary =
+            ScenarioRunner::Run(scenario, arguments.settings, [&out](const ScenarioRunner::Json& line) {
+                out << line.dump() << '\n' << std::flush;
+            });
+        if (!summary["saved"].get<bool>()) {
+            err << "metro-sim: the run's progress could not be saved: " << platform::Prefs::SaveProblem()
+                << '\n';
+            return kNotSaved;
+        }
         return kSimulated;
     } catch (const ScenarioError& e) {
         err << "metro-sim: " << e.what() << '\n';

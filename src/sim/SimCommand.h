@@ -11,9 +11,11 @@ public:
     static constexpr int kSimulated = 0;
     static constexpr int kInternalError = 1;
     static constexpr int kBadInput = 2;
+    static constexpr int kNotSaved = 3;
 
-    // kSimulated whatever the run's outcome; kBadInput with one line on `err` for a bad command line or
-    // scenario; kInternalError when the game could not be run.
+    // kSimulated whatever the run's outcome; kBadInput with one line on `err` for a bad command line,
+    // scenario or data folder; kNotSaved when the run was simulated but its progress could not be
+    // written to the data folder's store; kInternalError when the game could not be run.
     static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 };

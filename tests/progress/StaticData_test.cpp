@@ -159,15 +159,55 @@ TEST_F(StaticDataTest, EachStoredCounterFeedsItsOwnField) {
     for (const auto& c : cases) {
         Prefs::DeleteAll();
         StartNewProcess();
-        Prefs::SetInt(c.key, 7);
+        Prefs::SetInt(c.key, 3);
 
         StartNewProcess();
 
         for (const auto& other : cases) {
             const int unchanged = other.field == &StaticData::gold ? 0 : 1;
-            EXPECT_EQ(*other.field, other.field == c.field ? 7 : unchanged) << c.key << " -> " << other.key;
+            EXPECT_EQ(*other.field, other.field == c.field ? 3 : unchanged) << c.key << " -> " << other.key;
         }
     }
+}
+
+TEST_F(StaticDataTest, StoredCountersOutsideTheirRangeAreBroughtIntoIt) {
+    const struct {
+        const char* key;
+        int stored;
+        int* field;
+        int read;
+    } cases[] = {{"line", 2147483647, &StaticData::LastLine, StaticData::LineCount()},
+                 {"line", 0, &StaticData::LastLine, 1},
+                 {"line", -5, &StaticData::LastLine, 1},
+                 {"usLevel", 16, &StaticData::LastUsLevel, 15},
+                 {"gerLevel", -2147483647 - 1, &StaticData::LastUkLevel, 1},
+                 {"ukLevel", 15, &StaticData::LastJapLevel, 15},
+                 {"fourLevel", 1000, &StaticData::LastFourLevel, 15},
+                 {"level", 0, &StaticData::LastLevel, 1}};
+    for (const auto& c : cases) {
+        Prefs::DeleteAll();
+        StartNewProcess();
+        Prefs::SetInt(c.key, c.stored);
+        log.Clear();
+
+        StartNewProcess();
+
+        EXPECT_EQ(*c.field, c.read) << c.key << " " << c.stored;
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.key), c.read == c.stored ? 0 : 1)
+            << c.key << " " << c.stored;
+    }
+}
+
+TEST_F(StaticDataTest, AHugeStoredTrainStringIsQuotedShortInTheLog) {
+    StaticData::Init();
+    Prefs::SetString("Train1", std::string(5'000'000, '9'));
+    log.Clear();
+
+    StartNewProcess();
+
+    ASSERT_EQ(log.Count(LogLevel::Warning, "\"Train1\""), 1);
+    for (const auto& line : log.lines()) EXPECT_LT(line.text.size(), 400u);
+    EXPECT_TRUE(log.Contains("(5000000 bytes)"));
 }
 
 TEST_F(StaticDataTest, FirstTimeReadsTrueOnlyForExactlyOne) {

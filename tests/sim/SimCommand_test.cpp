@@ -1,7 +1,10 @@
 #include "sim/SimCommand.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -44,14 +47,23 @@ TEST_P(SimCommandRejects, WithExitTwoAndOneLine) {
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, SimCommandRejects,
-                         ::testing::Values(BadInput{{"--scenario", "-"}, R"({"speed": 1})"},
-                                           BadInput{{"--scenario", "-"}, "not json"},
-                                           BadInput{{"--scenario", "-"}, R"({"line": 9, "mission": 0})"},
-                                           BadInput{{}, ""}, BadInput{{"--scenario"}, ""},
-                                           BadInput{{"--scenario", "-", "--fast"}, "{}"},
-                                           BadInput{{"--scenario", "-", "--seed", "x"}, "{}"},
-                                           BadInput{{"--scenario", "/nonexistent/scenario.json"}, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, SimCommandRejects,
+    ::testing::Values(BadInput{{"--scenario", "-"}, R"({"speed": 1})"},
+                      BadInput{{"--scenario", "-"}, "not json"},
+                      BadInput{{"--scenario", "-"}, R"({"line": 9, "mission": 0})"}, BadInput{{}, ""},
+                      BadInput{{"--scenario"}, ""}, BadInput{{"--scenario", "-", "--fast"}, "{}"},
+                      BadInput{{"--scenario", "-", "--seed", "x"}, "{}"},
+                      BadInput{{"--scenario", "/nonexistent/scenario.json"}, ""},
+                      // A folder that cannot hold the settings file.
+                      BadInput{{"--scenario", "-", "--data-dir", "/proc/version/metro"}, "{}"},
+                      // Numbers no field can hold.
+                      BadInput{{"--scenario", "-"}, R"({"stop_after": 1e400})"},
+                      BadInput{{"--scenario", "-"}, R"({"seed": 1e400})"},
+                      BadInput{{"--scenario", "-"}, R"({"line": 1e20})"},
+                      BadInput{{"--scenario", "-"}, R"({"bot": {"dwell": 1e400}})"},
+                      BadInput{{"--scenario", "-"}, R"({"prefs": {"gold": 1e400}})"},
+                      BadInput{{"--scenario", "-"}, R"({"prefs": {"volume": 1e300}})"}));
 
 TEST(SimCommand, PrintsOneJsonObjectPerLineAndTheSummaryLast) {
     const Outcome o = Command({"--scenario", "-", "--seed", "3"}, R"({"driver": "none", "stop_after": 1})");
@@ -66,6 +78,29 @@ TEST(SimCommand, PrintsOneJsonObjectPerLineAndTheSummaryLast) {
     EXPECT_EQ(events.front()["event"], "run_started");
     EXPECT_EQ(events.back()["event"], "summary");
     EXPECT_EQ(events.back()["outcome"], "none");
+}
+
+TEST(SimCommand, ARunWhoseProgressCannotBeSavedSaysSo) {
+    char dir[] = "/tmp/metro-sim-locked-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string data_dir = dir;
+    // Settings file first, then a write lock on it held by another connection for the whole run.
+    ASSERT_EQ(
+        Command({"--scenario", "-", "--data-dir", data_dir}, R"({"driver": "none", "stop_after": 0.1})").code,
+        SimCommand::kSimulated);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data_dir + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const Outcome o = Command({"--scenario", "-", "--data-dir", data_dir},
+                              R"({"driver": "none", "stop_after": 1, "prefs": {"gold": 5}})");
+
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::filesystem::remove_all(data_dir);
+    EXPECT_EQ(o.code, SimCommand::kNotSaved);
+    EXPECT_NE(o.err.find("could not be saved"), std::string::npos) << o.err;
+    EXPECT_NE(o.out.find(R"("saved":false)"), std::string::npos) << o.out;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
+#include "content/scenes/SaveNotice.h"
 #include "content/scenes/ShortcutHint.h"
 #include "content/scenes/TunnelZones.h"
 #include "content/segments/SegmentLibrary.h"
@@ -146,6 +147,7 @@ void GameScene::Build(platform::World& world) {
     SignalWidgets::Build(*events->semaphore, canvas->transform());
     ShortcutHint::Build(canvas->transform());
     GamePanels::Build(canvas->transform(), driving_ui, controller);
+    SaveNotice::Build(canvas->transform());
     // Placed for the window's shape now, and again whenever it changes.
     canvas->AddComponent<HudLayout>()->Arrange(
         HudLayout::CanvasSize(*canvas->GetComponent<platform::Canvas>()));

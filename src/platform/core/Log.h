@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ public:
     static Sink SetSink(Sink sink);
     // Lines below this level are dropped (stderr only; a sink sees everything).
     static void SetQuietBelow(LogLevel level);
+
+    // Outside text (a stored value, a file's line) as a log line may quote it: at most max bytes, cut on
+    // a character boundary and marked with the length it had, so a huge or hostile value cannot flood
+    // the log.
+    static std::string Excerpt(std::string_view text, std::size_t max = kExcerptBytes);
+    static constexpr std::size_t kExcerptBytes = 80;
 };
 
 const char* ToString(LogLevel level);

@@ -44,6 +44,10 @@ void MemoryPrefs::DeleteKey(const std::string& key) {
 void MemoryPrefs::DeleteAll() {
     entries.clear();
 }
+bool MemoryPrefs::Write(const PrefsBatch& batch, std::string&) {
+    for (const auto& [key, value] : batch.Entries()) entries.insert_or_assign(key, value);
+    return true;
+}
 void MemoryPrefs::Save() {}
 
 }  // namespace platform

@@ -21,6 +21,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    bool Write(const PrefsBatch& batch, std::string& problem) override;
     void Save() override;
 
 private:

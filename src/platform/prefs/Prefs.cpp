@@ -1,27 +1,47 @@
 #include "platform/prefs/Prefs.h"
 
+#include <utility>
+
 #include "platform/prefs/MemoryPrefs.h"
 
 namespace platform {
 namespace {
-std::unique_ptr<PrefsStore>& Current() {
-    static std::unique_ptr<PrefsStore> store;
-    return store;
+struct Installed {
+    std::unique_ptr<PrefsStore> store;
+    PrefsWriter writer;
+    std::string unsaved;
+};
+
+Installed& Current() {
+    static Installed installed;
+    return installed;
 }
 }  // namespace
 
-void Prefs::SetStore(std::unique_ptr<PrefsStore> store) {
-    Current() = std::move(store);
+void Prefs::SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved) {
+    Installed& current = Current();
+    current.store = std::move(store);
+    current.writer = PrefsWriter();
+    current.unsaved = std::move(unsaved);
 }
 
 PrefsStore& Prefs::Store() {
-    std::unique_ptr<PrefsStore>& store = Current();
+    std::unique_ptr<PrefsStore>& store = Current().store;
     if (!store) store = std::make_unique<MemoryPrefs>();
     return *store;
 }
 
 std::vector<PrefsStore::Entry> Prefs::Entries() {
     return Store().Entries();
+}
+
+PrefsWriter& Prefs::Writer() {
+    return Current().writer;
+}
+
+const std::string& Prefs::SaveProblem() {
+    const Installed& current = Current();
+    return current.unsaved.empty() ? current.writer.Problem() : current.unsaved;
 }
 
 bool Prefs::HasKey(const std::string& key) {
@@ -52,8 +72,13 @@ void Prefs::DeleteKey(const std::string& key) {
 void Prefs::DeleteAll() {
     Store().DeleteAll();
 }
-void Prefs::Save() {
+bool Prefs::Write(const PrefsBatch& batch) {
+    return Writer().Write(Store(), batch);
+}
+bool Prefs::Save() {
+    const bool landed = Writer().Flush(Store());
     Store().Save();
+    return landed;
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/prefs/PrefsBatch.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PrefsWriter.h"
 
 namespace platform {
 
@@ -24,11 +26,20 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    static void Save();
+    // Writes that must land together (a progress save). A store that refuses them keeps them waiting
+    // (see PrefsWriter); true when nothing is waiting.
+    static bool Write(const PrefsBatch& batch);
+    // Lands whatever is waiting, now, then lets the store tidy up; true when nothing is left waiting.
+    static bool Save();
 
     // Replaces (and destroys) the current store; nullptr goes back to a fresh in-memory store on next use.
-    static void SetStore(std::unique_ptr<PrefsStore> store);
+    // unsaved says why the store given cannot keep anything past the process (the settings file could
+    // not be opened); the screen shows it like a failing save.
+    static void SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved = "");
     static PrefsStore& Store();
+    static PrefsWriter& Writer();
+    // Why progress is not reaching the disk, in words for the player; empty while it is.
+    static const std::string& SaveProblem();
 };
 
 }  // namespace platform

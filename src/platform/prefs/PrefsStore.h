@@ -3,6 +3,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/prefs/PrefsBatch.h"
+
 namespace platform {
 
 // Typed key-value settings that outlive a run. Each entry remembers the kind it was written with: a read
@@ -10,7 +12,7 @@ namespace platform {
 // Keys are taken byte for byte (blanks, any UTF-8 text, the empty string).
 class PrefsStore {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefsBatch::Value;
     struct Entry {
         std::string key;
         Value value;
@@ -32,6 +34,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Every entry of the batch or none; false, with the reason in problem, when none went in.
+    virtual bool Write(const PrefsBatch& batch, std::string& problem) = 0;
 
     // Writes may already be durable before this; it is the point where a store tidies up its storage.
     virtual void Save() = 0;

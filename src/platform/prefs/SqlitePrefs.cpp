@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <variant>
 
 #include "platform/core/Log.h"
 
@@ -27,6 +28,12 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
 constexpr const char* kHasTable =
     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+// Every column with its declared type and whether it is (part of) the primary key: without the key,
+// an upsert would add a second row beside the old one and reads would go on finding the old value.
+constexpr const char* kTableShape =
+    "SELECT group_concat(name || ' ' || type || ' ' || pk, ', ') FROM "
+    "(SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid)";
+constexpr const char* kExpectedShape = "key TEXT 1, kind TEXT 0, value  0";
 constexpr const char* kSelect = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kSelectKinds = "SELECT key, kind FROM prefs ORDER BY key";
@@ -166,12 +173,8 @@ SqlitePrefs::OpenResult SqlitePrefs::Connect(std::string& problem) {
     if (answer != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + answer);
     if ((rc = QueryText(db, kHasTable, answer, problem)) != SQLITE_OK) return fail(rc, problem);
     if (answer == "1") {
-        sqlite3_stmt* probe = nullptr;
-        rc = sqlite3_prepare_v2(db, kSelect, -1, &probe, nullptr);
-        sqlite3_finalize(probe);
-        if (rc != SQLITE_OK) {
-            return fail(SQLITE_NOTADB, std::string("unexpected prefs table: ") + sqlite3_errmsg(db));
-        }
+        if ((rc = QueryText(db, kTableShape, answer, problem)) != SQLITE_OK) return fail(rc, problem);
+        if (answer != kExpectedShape) return fail(SQLITE_NOTADB, "unexpected prefs table (" + answer + ")");
     }
 
     if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", answer, problem)) != SQLITE_OK) {
@@ -278,32 +281,67 @@ std::string SqlitePrefs::GetString(const std::string& key, const std::string& de
 }
 
 void SqlitePrefs::SetInt(const std::string& key, int value) {
-    const bool bound = BindText(upsert, 1, key) &&
-                       sqlite3_bind_text(upsert, 2, kKindInt, -1, SQLITE_STATIC) == SQLITE_OK &&
-                       sqlite3_bind_int(upsert, 3, value) == SQLITE_OK;
-    Write(bound, "write", &key, upsert);
+    Step(BindUpsert(key, value), "write", &key, upsert);
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float value) {
-    const bool bound = BindText(upsert, 1, key) &&
-                       sqlite3_bind_text(upsert, 2, kKindFloat, -1, SQLITE_STATIC) == SQLITE_OK &&
-                       sqlite3_bind_double(upsert, 3, value) == SQLITE_OK;
-    Write(bound, "write", &key, upsert);
+    Step(BindUpsert(key, value), "write", &key, upsert);
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
-    const bool bound = BindText(upsert, 1, key) &&
-                       sqlite3_bind_text(upsert, 2, kKindString, -1, SQLITE_STATIC) == SQLITE_OK &&
-                       BindText(upsert, 3, value);
-    Write(bound, "write", &key, upsert);
+    Step(BindUpsert(key, value), "write", &key, upsert);
+}
+
+bool SqlitePrefs::BindUpsert(const std::string& key, const PrefsBatch::Value& value) {
+    struct Binder {
+        sqlite3_stmt* statement;
+        bool operator()(int number) const {
+            return sqlite3_bind_text(statement, 2, kKindInt, -1, SQLITE_STATIC) == SQLITE_OK &&
+                   sqlite3_bind_int(statement, 3, number) == SQLITE_OK;
+        }
+        bool operator()(float number) const {
+            return sqlite3_bind_text(statement, 2, kKindFloat, -1, SQLITE_STATIC) == SQLITE_OK &&
+                   sqlite3_bind_double(statement, 3, number) == SQLITE_OK;
+        }
+        bool operator()(const std::string& text) const {
+            return sqlite3_bind_text(statement, 2, kKindString, -1, SQLITE_STATIC) == SQLITE_OK &&
+                   BindText(statement, 3, text);
+        }
+    };
+    return BindText(upsert, 1, key) && std::visit(Binder{upsert}, value);
+}
+
+bool SqlitePrefs::Write(const PrefsBatch& batch, std::string& problem) {
+    // IMMEDIATE takes the write lock up front, so a store locked by someone else refuses the batch
+    // before any of it is written, rather than at the commit.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+        return false;
+    }
+    for (const auto& [key, value] : batch.Entries()) {
+        StatementReset reset{upsert};
+        if (!BindUpsert(key, value) || sqlite3_step(upsert) != SQLITE_DONE) {
+            problem = "\"" + Log::Excerpt(key) + "\": " + sqlite3_errmsg(db);
+            sqlite3_clear_bindings(upsert);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+        // A failed COMMIT may leave the transaction open; it must not swallow later writes.
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
-    Write(BindText(remove, 1, key), "delete", &key, remove);
+    Step(BindText(remove, 1, key), "delete", &key, remove);
 }
 
 void SqlitePrefs::DeleteAll() {
-    Write(true, "delete all keys", nullptr, remove_all);
+    Step(true, "delete all keys", nullptr, remove_all);
 }
 
 void SqlitePrefs::Save() {
@@ -312,7 +350,7 @@ void SqlitePrefs::Save() {
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) LogFailure("save", nullptr);
 }
 
-void SqlitePrefs::Write(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement) {
+void SqlitePrefs::Step(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement) {
     StatementReset reset{statement};
     // Bindings outlive a reset: stepping after a failed bind would store the previous call's value.
     if (!bound) {
@@ -325,7 +363,7 @@ void SqlitePrefs::Write(bool bound, const char* operation, const std::string* ke
 
 void SqlitePrefs::LogFailure(const char* operation, const std::string* key) const {
     std::string line = std::string("Prefs: could not ") + operation;
-    if (key) line += " \"" + *key + "\"";
+    if (key) line += " \"" + Log::Excerpt(*key) + "\"";
     Log::Error(line + " in " + file.string() + ": " + sqlite3_errmsg(db));
 }
 

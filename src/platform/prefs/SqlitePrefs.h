@@ -10,12 +10,14 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-// Settings in one SQLite file (table prefs: key, kind, value). Every write is its own committed
-// transaction in WAL mode with full sync, so a crash or power cut loses nothing already written.
+// Settings in one SQLite file (table prefs: key, kind, value). Every write, and every batch, is its own
+// committed transaction in WAL mode with full sync, so a crash or power cut loses nothing already
+// written and never keeps half a batch.
 // A failed read or write logs an error and behaves as if the key were absent; play goes on.
 class SqlitePrefs final : public PrefsStore {
 public:
-    // Creates the file and its folders as needed. A file SQLite cannot use as our database is moved aside
+    // Creates the file and its folders as needed. A file SQLite cannot use as our database (or whose prefs
+    // table has another shape) is moved aside
     // to "<name>.broken-<unix time>" (with its -wal/-shm/-journal side files) and replaced by a fresh one,
     // with one error line saying where it went. Returns nullptr, after an error line, when no usable
     // store can be had (unwritable folder, file locked or unreadable: those are left untouched).
@@ -36,6 +38,8 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    // One transaction; a store locked by another connection gives up after a short wait.
+    bool Write(const PrefsBatch& batch, std::string& problem) override;
     // Folds the WAL back into the main file; the data was already durable.
     void Save() override;
 
@@ -48,8 +52,9 @@ private:
 
     // Leaves select positioned on the key's row and returns true, or returns false when there is none.
     bool FindRow(const std::string& key) const;
+    bool BindUpsert(const std::string& key, const PrefsBatch::Value& value);
     // bound is false when binding the parameters failed; key is nullptr for whole-store operations.
-    void Write(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement);
+    void Step(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement);
     void LogFailure(const char* operation, const std::string* key) const;
 
     std::filesystem::path file;

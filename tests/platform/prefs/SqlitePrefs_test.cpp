@@ -154,6 +154,13 @@ std::vector<DamageCase> DamageCases() {
              for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
              WriteBytes(file, bytes);
          }},
+        // Made by hand or an older tool: without the key, every write would add a row beside the old one.
+        {"TableWithoutItsPrimaryKey",
+         [](const fs::path& file) {
+             RunRawSql(file,
+                       "CREATE TABLE prefs (key TEXT NOT NULL, kind TEXT NOT NULL, value);"
+                       "INSERT INTO prefs VALUES ('gold', 'int', 5);");
+         }},
         {"ForeignTableLayout",
          [](const fs::path& file) {
              RunRawSql(file,

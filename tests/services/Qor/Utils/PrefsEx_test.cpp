@@ -50,6 +50,10 @@ public:
         entries.DeleteAll();
         unflushed = true;
     }
+    bool Write(const platform::PrefsBatch& batch, std::string& problem) override {
+        unflushed = true;
+        return entries.Write(batch, problem);
+    }
     void Save() override { unflushed = false; }
 
 private:

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// Writes that belong together (a save of the player's progress): a store applies them whole or not at
+// all. A later write of a key replaces an earlier one, as it would in the store.
+class PrefsBatch {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Entry = std::pair<std::string, Value>;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    // The other batch's writes, as if made after this one's.
+    void Merge(const PrefsBatch& later);
+
+    bool Empty() const { return entries.empty(); }
+    // In the order the keys were first written.
+    const std::vector<Entry>& Entries() const { return entries; }
+
+private:
+    void Put(const std::string& key, Value value);
+
+    std::vector<Entry> entries;
+};
+
+}  // namespace platform
