@@ -321,7 +321,7 @@ bool SqlitePrefs::Write(const PrefsBatch& batch, std::string& problem) {
     for (const auto& [key, value] : batch.Entries()) {
         StatementReset reset{upsert};
         if (!BindUpsert(key, value) || sqlite3_step(upsert) != SQLITE_DONE) {
-            problem = "\"" + Log::Excerpt(key) + "\": " + sqlite3_errmsg(db);
+            problem = "could not write " + Log::Excerpt(key) + ": " + sqlite3_errmsg(db);
             sqlite3_clear_bindings(upsert);
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
