@@ -10,6 +10,7 @@
 #include "content/scenes/MenuLinks.h"
 #include "content/scenes/MenuPages.h"
 #include "content/scenes/MenuSceneNames.h"
+#include "content/scenes/SaveNotice.h"
 #include "content/scenes/UpgradePages.h"
 #include "content/sounds/SoundLibrary.h"
 #include "menu/MenuController.h"
@@ -107,6 +108,7 @@ void MenuScene::Build(platform::World& world) {
     MenuLinks::Settings(At(t, Names::kSettingsExtras), menu);
     StartChoices(t, menu);
     MenuPages::Loading(t, menu);
+    SaveNotice::Build(t);
     Rewards(t, RewardsLayer(t));
     Looks(*canvas);
 }
