@@ -334,6 +334,8 @@ int* StaticData::MissionCounter(int line) {
             return &LastJapLevel;
         case 4:
             return &LastFourLevel;
+        case 5:
+            return &LastFiveLevel;
         default:
             return nullptr;
     }

@@ -16,25 +16,16 @@ LogLevel& QuietBelow() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view line) {
-    Write(LogLevel::Info, line);
-}
-void Log::Warning(std::string_view line) {
-    Write(LogLevel::Warning, line);
-}
-void Log::Error(std::string_view line) {
-    Write(LogLevel::Error, line);
-}
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (const Sink& sink = CurrentSink()) {
@@ -51,9 +42,7 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetQuietBelow(LogLevel level) {
-    QuietBelow() = level;
-}
+void Log::SetQuietBelow(LogLevel level) { QuietBelow() = level; }
 
 std::string Log::Excerpt(std::string_view text, std::size_t max) {
     if (text.size() <= max) return std::string(text);
