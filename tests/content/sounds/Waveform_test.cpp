@@ -74,7 +74,7 @@ TEST(Waveform, RotationStartsOnARisingZeroCrossingAndKeepsTheSound) {
     // A circular shift of `before` is a run of `before` read twice over.
     std::vector<float> twice(before);
     twice.insert(twice.end(), before.begin(), before.end());
-    EXPECT_FALSE(std::ranges::search(twice, after).empty());
+    EXPECT_NE(std::search(twice.begin(), twice.end(), after.begin(), after.end()), twice.end());
 }
 
 }  // namespace
