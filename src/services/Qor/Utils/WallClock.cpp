@@ -53,7 +53,11 @@ std::optional<WallClock::TimePoint> WallClock::Parse(std::string_view text) {
                               day{static_cast<unsigned>(field("dd"))}};
     const int h = field("HH"), m = field("mm"), s = field("ss");
     if (!date.ok() || h > 23 || m > 59 || s > 59) return std::nullopt;
-    return sys_days{date} + hours{h} + minutes{m} + seconds{s};
+    // Counted in seconds first: the clock's nanoseconds hold only about 292 years either side of 1970,
+    // and a stored year past them must not wrap round to another date.
+    const sys_seconds at = sys_days{date} + hours{h} + minutes{m} + seconds{s};
+    if (at < ceil<seconds>(TimePoint::min()) || at > floor<seconds>(TimePoint::max())) return std::nullopt;
+    return time_point_cast<TimePoint::duration>(at);
 }
 
 }  // namespace Qor::Utils

@@ -25,7 +25,8 @@ TEST(WallClockTest, FormatWritesTheFixedPaddedFormAndDropsTheFraction) {
 
 TEST(WallClockTest, ParseReadsBackWhatFormatWrote) {
     for (const WallClock::TimePoint value : {At(2026y / 12 / 22, 20h + 33min + 38s), At(2028y / 2 / 29, 0s),
-                                             At(1999y / 12 / 31, 23h + 59min + 59s), At(1970y / 1 / 1, 0s)}) {
+                                             At(1999y / 12 / 31, 23h + 59min + 59s), At(1970y / 1 / 1, 0s),
+                                             At(2262y / 4 / 11, 0s), At(1677y / 9 / 22, 0s)}) {
         const std::string text = WallClock::Format(value);
         EXPECT_EQ(WallClock::Parse(text), value) << text;
     }
@@ -48,6 +49,11 @@ TEST(WallClockTest, ParseRejectsAnythingButTheFixedForm) {
              "12/22/2026 24:00:00",
              "12/22/2026 23:60:00",
              "12/22/2026 23:59:60",
+             // Past what the clock's nanosecond count can hold (years 1678 to 2261).
+             "01/01/2300 00:00:00",
+             "04/12/2262 00:00:00",
+             "01/01/1600 00:00:00",
+             "09/21/1677 00:00:00",
          }) {
         EXPECT_EQ(WallClock::Parse(text), std::nullopt) << '"' << text << '"';
     }
