@@ -7,12 +7,15 @@
 #include "platform/ui/Text.h"
 
 SaveNotice* SaveNotice::Build(platform::Transform* canvas) {
+    // An overlay over the whole screen, shown for a moment over whatever the interface has there.
+    platform::GameObject* overlay = UiKit::Fill("SaveNotice", canvas);
     const UiKit::Box box{{0.5f, 1.0f}, {0.0f, -96.0f}, {1100.0f, 40.0f}, {0.5f, 1.0f}};
-    platform::Text* label = UiKit::Label("SaveNotice", canvas, box, "", 22,
+    platform::Text* label = UiKit::Label("Text", overlay->transform(), box, "", 22,
                                          platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    label->gameObject()->SetActive(false);
-    // The notice lives beside its label, not on it, so hiding the label does not stop the watch.
+    overlay->SetActive(false);
+    // The watch lives beside the overlay, not on it, so hiding the overlay does not stop it.
     auto* notice = platform::GameObject::Create("SaveWatch")->AddComponent<SaveNotice>();
+    notice->overlay = overlay;
     notice->label = label;
     return notice;
 }
@@ -25,9 +28,9 @@ void SaveNotice::Update() {
         told = problem;
         if (!problem.empty()) {
             label->text = "Progress is not being saved: " + problem;
-            label->gameObject()->SetActive(true);
+            overlay->SetActive(true);
             hide_at = now + kShownSeconds;
         }
     }
-    if (label->gameObject()->activeSelf() && now >= hide_at) label->gameObject()->SetActive(false);
+    if (overlay->activeSelf() && now >= hide_at) overlay->SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 
 namespace platform {
+class GameObject;
 class Text;
 class Transform;
 }  // namespace platform
@@ -17,6 +18,7 @@ public:
 
     static SaveNotice* Build(platform::Transform* canvas);
 
+    platform::GameObject* overlay = nullptr;
     platform::Text* label = nullptr;
 
     void Update() override;
