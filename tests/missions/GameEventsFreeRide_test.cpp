@@ -154,7 +154,7 @@ TEST_F(FreeRideHazardsTest, TheSignalGoesUpAtTheFarEndOfTheSegmentEntered) {
         const Vector3 end = Node(c.node)->transform()->TransformPoint(
             (c.revers ? rails->ReversWayPoints : rails->DirectWayPoints).back());
         EXPECT_EQ(semaphore->transform()->position(), end);
-        EXPECT_EQ(semaphore->player, controller->player->transform());
+        EXPECT_EQ(semaphore->player.get(), controller->player->transform());
         EXPECT_TRUE(WholeIn(semaphore->time, 40, 60)) << semaphore->time;
     }
 

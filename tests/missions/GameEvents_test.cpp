@@ -237,7 +237,7 @@ TEST_F(GameEventsTest, InitPicksTheDirectionAndTheStartSegment) {
         EXPECT_EQ(events->StartNode()->gameObject()->name, c.start_node);
         EXPECT_EQ(events->not_stoped_at_station_yet, c.stop_due);
         if (c.revers && c.distance_before_station) {
-            EXPECT_EQ(events->StartNode()->prev, Node("C"));
+            EXPECT_EQ(events->StartNode()->prev.get(), Node("C"));
         }
     }
 }

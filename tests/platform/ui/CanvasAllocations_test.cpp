@@ -34,6 +34,37 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
+// Every other form too: a sanitizer replaces them all, and memory from its operator new must never reach
+// our free (the library's stable sort takes its buffer with the nothrow form, for one).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (counting) ++allocations;
+    return std::malloc(size ? size : 1);
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
 using namespace platform;
 using platform::ui_test::UiTest;
 
