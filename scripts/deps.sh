@@ -6,6 +6,7 @@ METRO_PACKAGES=(
   libglm-dev libsqlite3-dev libbullet-dev nlohmann-json3-dev libhowardhinnant-date-dev
   libsdl2-dev libepoxy-dev libopenal-dev libstb-dev fonts-dejavu-core libcurl4-openssl-dev
   xvfb xauth libgl1-mesa-dri
+  clang-14 libclang-rt-14-dev
 )
 
 metro_missing_packages() {
@@ -30,6 +31,12 @@ metro_install_deps() {
   apt-get update -qq
   # shellcheck disable=SC2086
   apt-get install -y -qq --no-install-recommends $missing
+}
+
+# The sanitizer tree (ASan + UBSan, clang) with the fuzz targets; -O1 and line tables only keep it quick.
+metro_build_sanitized() {
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j "$(nproc)"
 }
 
 metro_build() {
