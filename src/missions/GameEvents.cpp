@@ -225,12 +225,14 @@ void GameEvents::OnStopStation(platform::Ref<Station> station) {
     onStation = true;
     // The platform a run starts at is no stop of the driver's, and a passenger ride's stop is not
     // theirs either.
+    const bool new_call = !called_here_ && !MC->isPassenger;
     const std::optional<StopGrade::Grade> grade =
-        !starting_platform_ && !MC->isPassenger ? GradeStop(*station) : std::nullopt;
+        new_call && !starting_platform_ ? GradeStop(*station) : std::nullopt;
+    if (new_call) called_here_ = true;
     not_stoped_at_station_yet = false;
     if (mission.freeride) {
         const bool perfect = grade == StopGrade::Grade::Perfect;
-        if (!MC->isPassenger) AddGold(kStopReward + (perfect ? kPerfectStopBonus : 0));
+        if (new_call) AddGold(kStopReward + (perfect ? kPerfectStopBonus : 0));
         // A run can start without the ads manager (straight into the driving scene); it then shows none.
         if (QorAdsManager::Instance) QorAdsManager::Instance->ShowInterstitial();
     }
@@ -273,6 +275,9 @@ void GameEvents::OnLeaveStation(platform::Ref<Station> station) {
     MC->getOutButton->gameObject()->SetActive(false);
     const bool finish = IsFinish(*station);
     if ((mission.just_reach || mission.freeride) && finish) {
+        // A free ride on a line that is not the newest goes on round the loop: the station after it
+        // must be judged like any other.
+        ResetStationFlags();
         SignalWin();
         return;
     }
@@ -287,8 +292,13 @@ void GameEvents::OnLeaveStation(platform::Ref<Station> station) {
         SignalLose("stop_skipped",
                    "You left " + station->name + " without stopping. This mission stops at every station.");
 
+    ResetStationFlags();
+}
+
+void GameEvents::ResetStationFlags() {
     sign_skiped_this_station = false;
     not_stoped_at_station_yet = true;
+    called_here_ = false;
     first_node = false;
 }
 

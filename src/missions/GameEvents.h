@@ -139,12 +139,17 @@ private:
     platform::Routine WinAfterBanner(float wait);
     // The first loss of the run names its reason on the loss panel; later ones change nothing.
     void SignalLose(const char* reason, const std::string& text);
+    // Every station starts with a clean slate: no sign passed, no stop made, nothing paid.
+    void ResetStationFlags();
 
     bool lost_ = false;
     // A mission's win is decided (its panel may still wait for the grade banner): no loss after it.
     bool won_ = false;
     // The train stands at the platform the run started at, which it has not left yet.
     bool starting_platform_ = false;
+    // The train has made its call at the current station (graded and, in free ride, paid): halting
+    // again inside the stop zone is no new call.
+    bool called_here_ = false;
     platform::Connection semaphore_passed_;
     platform::Connection speed_broken_;
 };

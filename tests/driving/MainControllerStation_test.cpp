@@ -102,6 +102,22 @@ TEST_F(StationTest, FreeRideOverrunCostsFortyOnceAlthoughLeavingReportsItAgain) 
     EXPECT_EQ(events->penalty->value_label->text, "40");
 }
 
+TEST_F(StationTest, FreeRideHaltingAgainInsideTheStopZoneIsNoNewCall) {
+    StaticData::CurrentLevel = 0;
+    StartRun();
+    DriveInto(Node(2));
+    const int before = StaticData::gold;
+    HaltAt(kSignA - 2.5f);
+    ASSERT_TRUE(mc->stop_on_station);
+    const int paid = StaticData::gold - before;
+    EXPECT_EQ(paid, 50);
+    // Creep on towards the sign and halt again, still inside the zone.
+    HaltAt(kSignA - 0.2f);
+    ASSERT_TRUE(mc->stop_on_station);
+    EXPECT_EQ(StaticData::gold, before + paid) << "a call pays once";
+    EXPECT_EQ(events->graded_stops.size(), 1u) << "and is graded once";
+}
+
 TEST_F(StationTest, DoorButtonDoesNothingWhileTheTrainRuns) {
     StartRun();
     Drive(20.0f);

@@ -174,4 +174,19 @@ TEST(FreeRide, CallingAtAPlatformAgainBoardsEachPassengerOnce) {
     ExpectPaidForEveryStopAndPassenger(run);
 }
 
+TEST(FreeRide, TheStationAfterTheEndLoopIsJudgedLikeAnyOther) {
+    // Line 1 is not the newest, so the ride goes round the loop after Aleksandrovsky Sad; the bot
+    // stops nowhere, so every station passed on the way back costs its penalty too.
+    const SimRun run = SimRun::Of(
+        R"({"line": 1, "mission": 0, "prefs": {"gold": 5000, "line": 2}, "bot": {"stop_at": "none"},
+            "stop_after": 420})");
+    ASSERT_EQ(run.Events("direction").size(), 1u);
+    const double turned = run.Events("direction")[0]["t"];
+    std::vector<std::string> charged_after_turn;
+    for (const Json& skipped : run.Events("sign_skipped"))
+        if (skipped["t"].get<double>() > turned) charged_after_turn.push_back(skipped["station"]);
+    EXPECT_EQ(charged_after_turn, (std::vector<std::string>{"Aleksandrovsky Sad", "Arbatskaya "}));
+    EXPECT_EQ(run.Events("penalty").size(), run.Events("sign_skipped").size());
+}
+
 }  // namespace
