@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<Scenario::Action, std::string_view>, 23> kActions{{
+constexpr std::array<std::pair<Scenario::Action, std::string_view>, 24> kActions{{
     {Scenario::Action::CloseBriefing, "close_briefing"},
     {Scenario::Action::Throttle, "throttle"},
     {Scenario::Action::Brake, "brake"},
@@ -39,6 +39,7 @@ constexpr std::array<std::pair<Scenario::Action, std::string_view>, 23> kActions
     {Scenario::Action::LeaveCab, "leave_cab"},
     {Scenario::Action::Walk, "walk"},
     {Scenario::Action::Look, "look"},
+    {Scenario::Action::Horn, "horn"},
 }};
 
 // The last mission number of a line's table.
@@ -180,6 +181,8 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
     if (step.action == Scenario::Action::Walk) {
         if (!duration) Fail(members.Path("for"), "missing: seconds to hold the stick");
         step.duration = Number(*duration, members.Path("for"), 0.0, 1e7);
+    } else if (step.action == Scenario::Action::Horn) {
+        step.duration = duration ? Number(*duration, members.Path("for"), 0.0, 1e7) : 1.0;
     } else if (duration) {
         Fail(members.Path("for"), name + " takes no duration");
     }

@@ -41,7 +41,9 @@ struct Scenario {
         EnterCab,
         LeaveCab,
         Walk,
-        Look
+        Look,
+        // The horn, held for `duration` seconds (1 unless "for" says otherwise).
+        Horn
     };
 
     struct Step {
@@ -59,7 +61,7 @@ struct Scenario {
         // walk: the stick, sideways (x, right positive) and ahead (z); look: yaw (right positive) and
         // pitch (up positive) in degrees.
         platform::Vector2 pair{0.0f};
-        // walk: seconds the stick is held.
+        // walk: seconds the stick is held; horn: seconds the horn sounds.
         double duration = 0.0;
     };
 

@@ -49,6 +49,7 @@ const platform::MouseLook* LookInUse() {
 
 void ScriptPlayer::PlayUntil(double t) {
     ReleaseStick(t);
+    ReleaseHorn(t);
     for (; next_ < steps_.size() && steps_[next_].t <= t + kSlack; ++next_, previous_done_ = t) {
         const Scenario::Step& step = steps_[next_];
         if (Perform(step, t)) continue;
@@ -97,6 +98,22 @@ void ScriptPlayer::ReleaseStick(double t) {
     Input().SetGamepadAxis(platform::GamepadAxis::LeftStickX, 0.0f);
     Input().SetGamepadAxis(platform::GamepadAxis::LeftStickY, 0.0f);
     walk_until_ = -1.0;
+}
+
+bool ScriptPlayer::SoundHorn(double until) {
+    const platform::GameObject* button = platform::World::Current().Find(gsn::kHornButton);
+    Horn* horn = button ? button->GetComponent<Horn>() : nullptr;
+    if (!horn) return false;
+    if (!horn_) horn->Press();
+    horn_ = horn;
+    horn_until_ = until;
+    return true;
+}
+
+void ScriptPlayer::ReleaseHorn(double t) {
+    if (!horn_ || t + kSlack < horn_until_) return;
+    horn_->Release();
+    horn_.reset();
 }
 
 bool ScriptPlayer::Look(platform::Vector2 degrees) {
@@ -160,6 +177,8 @@ bool ScriptPlayer::Perform(const Scenario::Step& step, double t) {
             return Walk(step.pair, t + step.duration);
         case Action::Look:
             return Look(step.pair);
+        case Action::Horn:
+            return SoundHorn(t + step.duration);
     }
     return false;
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "driving/Horn.h"
+#include "platform/core/Object.h"
 #include "sim/CabControls.h"
 
 namespace platform {
@@ -20,7 +22,7 @@ public:
 
     // Performs every step due by simulated time `t`.
     void PlayUntil(double t);
-    bool Finished() const { return next_ == steps_.size() && walk_until_ < 0.0; }
+    bool Finished() const { return next_ == steps_.size() && walk_until_ < 0.0 && !horn_; }
     // Steps that did nothing.
     int failed() const { return failed_; }
 
@@ -34,6 +36,9 @@ private:
     // The walking stick as a gamepad's left stick, and its release once the walk is over.
     bool Walk(platform::Vector2 stick, double until);
     void ReleaseStick(double t);
+    // The horn pressed, and let go of once its time is up.
+    bool SoundHorn(double until);
+    void ReleaseHorn(double t);
     // A mouse drag over bare scene by this many degrees of the view that is looking round.
     static bool Look(platform::Vector2 degrees);
 
@@ -44,5 +49,7 @@ private:
     int failed_ = 0;
     // The stick is held until then.
     double walk_until_ = -1.0;
+    platform::Ref<Horn> horn_;
+    double horn_until_ = 0.0;
     CabControls controls_;
 };

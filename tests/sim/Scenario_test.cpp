@@ -85,6 +85,15 @@ TEST(Scenario, ScriptStepsNameTheirActionAndComeInTimeOrder) {
     EXPECT_FLOAT_EQ(s.script[1].value, 0.75f);
 }
 
+TEST(Scenario, TheHornSoundsASecondUnlessToldHowLong) {
+    const Scenario s = Scenario::Parse(R"({"driver": "script", "script": [
+        {"t": 1, "action": "horn"}, {"t": 2, "action": "horn", "for": 3.5}]})");
+    ASSERT_EQ(s.script.size(), 2u);
+    EXPECT_EQ(s.script[0].action, Action::Horn);
+    EXPECT_DOUBLE_EQ(s.script[0].duration, 1.0);
+    EXPECT_DOUBLE_EQ(s.script[1].duration, 3.5);
+}
+
 struct Rejected {
     const char* json;
     // What the one-line message must name.

@@ -6,6 +6,7 @@
 
 #include "content/controls/LeverNotch.h"
 #include "content/scenes/GameSceneNames.h"
+#include "driving/Horn.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -131,6 +132,24 @@ void CabShortcuts::Update() {
     HoldBrake(input);
     ToggleFullBrake(input);
     FollowTriggers(input);
+    SoundHorn(input);
+}
+
+void CabShortcuts::SoundHorn(const InputState& input) {
+    static const std::vector<KeyCode> keys = {KeyCode::H};
+    static const std::vector<GamepadButton> pad_buttons = {GamepadButton::RightShoulder};
+    if (Pressed(input, keys, pad_buttons) && !held_horn_) {
+        const platform::GameObject* button = gameObject()->world().Find(N::kHornButton);
+        if (Horn* horn = button ? button->GetComponent<Horn>() : nullptr) {
+            horn->Press();
+            held_horn_ = horn;
+        }
+    }
+    const bool let_go = input.GetKeyUp(KeyCode::H) || input.GetGamepadButtonUp(GamepadButton::RightShoulder);
+    if (let_go && held_horn_) {
+        held_horn_->Release();
+        held_horn_.reset();
+    }
 }
 
 void CabShortcuts::PressButtons(const InputState& input) {

@@ -4,6 +4,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class Horn;
+
 namespace platform {
 class InputState;
 class Slider;
@@ -25,6 +27,7 @@ class Slider;
 //   D                      doors
 //   C, pad Y               camera
 //   L, pad X               lights
+//   H, pad RB (held)       horn, sounding while held
 //   P, Esc, pad Start      pause, or resume while the pause panel is shown
 //   Enter                  close the briefing, or the outcome panel's default (Next, Restart)
 //   pad A                  as Enter while one of those panels is shown, else doors
@@ -47,11 +50,14 @@ private:
     void HoldBrake(const platform::InputState& input);
     void ToggleFullBrake(const platform::InputState& input);
     void FollowTriggers(const platform::InputState& input);
+    void SoundHorn(const platform::InputState& input);
     // The brake lever is taken over by a notch key: a held or kept full brake ends there.
     void LetGoOfFullBrake();
 
     // Seconds each notch control has been held, by the table of notch controls.
     std::array<float, 4> held_for_{};
+    // The horn the key is holding; the release goes to it even if its button has gone since.
+    platform::Ref<Horn> held_horn_;
     // The brake lever that Space is holding down, and where it stood before.
     platform::Ref<platform::Slider> held_brake_;
     float brake_before_hold_ = 0.0f;

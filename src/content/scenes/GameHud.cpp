@@ -6,6 +6,8 @@
 #include "content/scenes/DialReadout.h"
 #include "content/scenes/StateLamp.h"
 #include "content/scenes/UiKit.h"
+#include "content/sounds/SoundLibrary.h"
+#include "driving/Horn.h"
 #include "driving/MainController.h"
 #include "driving/Mesurer.h"
 #include "driving/Minimap.h"
@@ -13,6 +15,7 @@
 #include "driving/ToggleButton.h"
 #include "missions/StopDistanceCue.h"
 #include "onfoot/HardcoreControl.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -264,6 +267,20 @@ GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
     return layout.root;
 }
 
+// Held, not clicked: the horn sounds from the press to the release, so it is no Button.
+void HornButton(Transform* parent) {
+    GameObject* object =
+        UiKit::Node("Horn", parent, {kBottomMiddle, {kRowInner, kRowY + kRowButton.y + 12.0f}, kRowButton});
+    UiKit::Picture(*object, "rounded", UiKit::kControl, true);
+    UiKit::Label("Label", object->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, kRowButton}, "HORN", kButtonText,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    auto* sound = object->AddComponent<platform::AudioSource>();
+    sound->clip = SoundLibrary::Get(SoundLibrary::Sound::Horn);
+    sound->loop = true;
+    sound->playOnAwake = false;
+    object->AddComponent<Horn>()->sound = sound;
+}
+
 GameObject* SharedControls(Transform* canvas, MainController& controller) {
     GameObject* ui = UiKit::Fill("DrivingUi", canvas);
     Transform* parent = ui->transform();
@@ -278,6 +295,7 @@ GameObject* SharedControls(Transform* canvas, MainController& controller) {
     ShowState(
         *lights, controller, [](const MainController& c) { return c.lights_on; }, "ON", "OFF");
     ControllerActions::OnClick(*lights, controller, [](MainController& c) { c.Lights(); });
+    HornButton(parent);
 
     controller.speedometre =
         Dial("Speedometer", parent, {kBottomMiddle, {-kDialX, kDialY}, {kSpeedDial, kSpeedDial}}, "km/h",

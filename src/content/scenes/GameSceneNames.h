@@ -31,6 +31,8 @@ inline constexpr const char* kDrivingUi = "GameCanvas/DrivingUi";
 inline constexpr const char* kReverser = "GameCanvas/DrivingUi/Reverser";
 inline constexpr const char* kCameraButton = "GameCanvas/DrivingUi/Camera";
 inline constexpr const char* kLightsButton = "GameCanvas/DrivingUi/Lights";
+// Held down, not clicked: the horn sounds while it is.
+inline constexpr const char* kHornButton = "GameCanvas/DrivingUi/Horn";
 inline constexpr const char* kPauseButton = "GameCanvas/DrivingUi/Pause";
 inline constexpr const char* kGetOutButton = "GameCanvas/DrivingUi/GetOut";
 inline constexpr const char* kSpeedometer = "GameCanvas/DrivingUi/Speedometer";

@@ -195,6 +195,7 @@ void HudLayout::Arrange(Vector2 canvas) {
                {kAccelDial, kAccelDial});
         const float get_out_y = dials_y + 0.5f * kSpeedDial + kGap + 0.5f * kGetOut.y;
         at.Put(N::kGetOutButton, {middle, get_out_y}, kGetOut);
+        at.Put(N::kHornButton, {middle + 0.5f * (kGetOut.x + kButton.x) + kGap, get_out_y}, kButton);
         const float cue_y = get_out_y + 0.5f * (kGetOut.y + kCue.y) + kGap;
         at.Put(N::kStopDistance, {middle, cue_y}, kCue);
         // Over the levers' tops and the station's name.
@@ -207,6 +208,8 @@ void HudLayout::Arrange(Vector2 canvas) {
         at.Put(N::kReverser, {middle - kRowOuter, row_y}, kButton);
         at.Put(N::kCameraButton, {middle + kRowInner, row_y}, kButton);
         at.Put(N::kLightsButton, {middle + kRowOuter, row_y}, kButton);
+        // Over the camera button, clear of the dials and of the throttle beside the row.
+        at.Put(N::kHornButton, {middle + kRowInner, row_y + kButton.y + kGap}, kButton);
         at.Put(N::kSpeedometer, {middle - kDialX, dial_y}, {kSpeedDial, kSpeedDial});
         at.Put(N::kAccelerometer, {middle + kDialX, dial_y}, {kAccelDial, kAccelDial});
         const float cue_y = dial_y + 0.5f * (kSpeedDial + kCue.y) + kGap;

@@ -281,6 +281,7 @@ constexpr Shortcut kShortcuts[] = {
     {"DOORS", "D", "A"},
     {"VIEW", "C", "Y"},
     {"LIGHTS", "L", "X"},
+    {"HORN", "H (hold)", "RB (hold)"},
     {"PAUSE", "P, Esc", "Start"},
     {"START / NEXT", "Enter", "A"},
 };

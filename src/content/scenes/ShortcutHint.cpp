@@ -22,7 +22,7 @@ constexpr const char* kLeft =
 constexpr const char* kRight =
     "R    forward / reverse\n"
     "D    doors        L    lights\n"
-    "C    camera view\n"
+    "C    camera view    H    horn\n"
     "P / Esc    pause";
 
 }  // namespace

@@ -486,6 +486,27 @@ Waveform WheelRatchetClip() {
     return FinishLoop(std::move(w));
 }
 
+Waveform HornClip() {
+    constexpr double kLength = 1.0;
+    // Two reeds a major third apart, rich in odd harmonics like a compressed-air horn.
+    const double low = LoopFrequency(311.0, kLength);
+    const double high = LoopFrequency(392.0, kLength);
+    const double beat = LoopFrequency(5.0, kLength);
+    Waveform w = LoopNoise(0x4042u, kLength, {Biquad::BandPass(900.0, 0.8, kRate)});
+    for (size_t i = 0; i < w.size(); ++i) {
+        const double t = w.TimeAt(i);
+        double tone = 0.0;
+        for (int h = 1; h <= 9; ++h) {
+            const double gain = (h % 2 ? 1.0 : 0.35) / h;
+            tone += gain * (std::sin(kTwoPi * low * h * t) + 0.9 * std::sin(kTwoPi * high * h * t + 0.4 * h));
+        }
+        // The reeds beat slowly against each other.
+        const double level = 0.92 + 0.08 * std::sin(kTwoPi * beat * t);
+        w[i] = static_cast<float>(level * tone + 0.05 * w[i]);
+    }
+    return FinishLoop(std::move(w));
+}
+
 // --- the table ---------------------------------------------------------------------------------------
 
 // `samples` is what `make` gives: shared clips are made only when an audio output reads them, but
@@ -527,6 +548,7 @@ constexpr Recipe kRecipes[] = {
     {GradePerfect, "grade_perfect", false, GradePerfectClip, 70560},
     {WheelRatchet, "wheel_ratchet", true, WheelRatchetClip, 44100},
     {RewardFanfare, "reward_fanfare", false, RewardFanfareClip, 79380},
+    {Horn, "horn", true, HornClip, 44100},
 };
 
 constexpr bool InEnumerationOrder() {

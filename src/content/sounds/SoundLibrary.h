@@ -36,6 +36,7 @@ public:
         GradePerfect,       // a quick arpeggio up to a ringing octave
         WheelRatchet,       // loop: the reward wheel's pointer flapping over its pegs; pitch sets the pace
         RewardFanfare,      // rising bell arpeggio: a gift is waiting
+        Horn,               // loop: the cab's two-tone horn, sounding while it is held
     };
     static constexpr std::array kAll = {
         Sound::DoorOpen,      Sound::DoorClose,    Sound::ClosingChime,     Sound::AnnouncementA,
@@ -44,7 +45,7 @@ public:
         Sound::StepCarA,      Sound::StepCarB,     Sound::TunnelRumbleTube, Sound::TunnelRumbleVault,
         Sound::JingleTubeA,   Sound::JingleTubeB,  Sound::JingleVaultA,     Sound::JingleVaultB,
         Sound::GradeFair,     Sound::GradeGood,    Sound::GradeGreat,       Sound::GradePerfect,
-        Sound::WheelRatchet,  Sound::RewardFanfare};
+        Sound::WheelRatchet,  Sound::RewardFanfare, Sound::Horn};
 
     // The shared clip of `sound`. Its samples are synthesised the first time they are read (by an audio
     // output; headless runs never do). Sources share it; nothing may change it.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "driving/Horn.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -210,6 +212,24 @@ TEST_F(CabShortcutsTest, SpaceBrakesWhileHeldAndLetsGoToWhereTheLeverWas) {
     EXPECT_EQ(brake->value(), 1.0f);
     Set(GamepadButton::LeftShoulder, false);
     EXPECT_FLOAT_EQ(brake->value(), 0.3f);
+}
+
+// H and the pad's right shoulder hold the horn: it sounds from the press to the release.
+TEST_F(CabShortcutsTest, HAndTheRightShoulderSoundTheHornWhileHeld) {
+    auto* horn = At(N::kHornButton)->AddComponent<Horn>();
+    for (const Control control : {Control{KeyCode::H}, Control{GamepadButton::RightShoulder}}) {
+        Set(control, true);
+        Step(10);
+        EXPECT_TRUE(horn->sounding());
+        Set(control, false);
+        EXPECT_FALSE(horn->sounding());
+    }
+    // Let go of after its button has gone, the horn still hears the release.
+    Set(KeyCode::H, true);
+    At(N::kHornButton)->SetActive(false);
+    Set(KeyCode::H, false);
+    At(N::kHornButton)->SetActive(true);
+    EXPECT_FALSE(horn->sounding());
 }
 
 // B puts the brake at full and keeps it there; B again, or a brake notch key, lets it go.

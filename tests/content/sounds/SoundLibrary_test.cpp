@@ -54,6 +54,7 @@ constexpr LengthRange kLengths[] = {
     {Sound::GradeFair, 0.5f, 2.0f},        {Sound::GradeGood, 0.5f, 2.0f},
     {Sound::GradeGreat, 0.5f, 2.0f},       {Sound::GradePerfect, 0.5f, 2.0f},
     {Sound::WheelRatchet, 1.0f, 2.0f},     {Sound::RewardFanfare, 1.0f, 4.0f},
+    {Sound::Horn, 0.5f, 2.0f},
 };
 
 class EverySound : public ::testing::TestWithParam<Sound> {};

@@ -1,5 +1,7 @@
 #include "GameShots.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -26,7 +28,9 @@ std::string GameShots::Launcher() {
 
 const SavedImage& GameShots::Take(const Request& request, int allowed_code) {
     if (auto it = shots_.find(request); it != shots_.end()) return it->second;
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "metro-render";
+    // One folder a test process: runs of the suite side by side must not read each other's pictures.
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("metro-render-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string name = request.scene + "-" + std::to_string(request.width) + "x" +
                        std::to_string(request.height) + "-s" + std::to_string(request.seed);
