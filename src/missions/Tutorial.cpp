@@ -6,6 +6,7 @@
 #include "driving/MainController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/StaticData.h"
 
 namespace {
@@ -167,6 +168,19 @@ void Tutorial::ShowText() {
         return;
     }
     gameObject()->SetActive(true);
+    if (StaticData::first_time && !parts[0].empty()) {
+        first_time = true;
+        lvl = 0;
+        part = 0;
+        missionLabel->text = "Driving lesson";
+        Lift(lesson_lift);
+        SetText();
+        return;
+    }
+    ShowBriefing(level);
+}
+
+void Tutorial::ShowBriefing(int level) {
     lvl = level;
     part = 0;
     SetText();
@@ -180,14 +194,44 @@ void Tutorial::Click() {
         SetText();
         return;
     }
+    if (first_time) {
+        EndLesson();
+        ShowBriefing(StaticData::CurrentLevel);
+        return;
+    }
     CloseAndResume();
 }
 
 void Tutorial::SetText() {
     label->text = parts[lvl][part];
+    if (buttonLabel) buttonLabel->text = first_time ? "NEXT" : "START";
+    if (!first_time) return;
+    ShowMarks(part);
+    OnLessonStep(part);
+}
+
+// Taught once: later runs go straight to their briefing.
+void Tutorial::EndLesson() {
+    first_time = false;
+    ShowMarks(-1);
+    Lift(0.0f);
+    StaticData::first_time = false;
+    StaticData::Save();
+}
+
+void Tutorial::ShowMarks(int step) {
+    if (lesson_layer) lesson_layer->SetActive(step >= 0);
+    for (int i = 0; i < kLessonSteps; ++i)
+        for (const auto& mark : lesson_marks[static_cast<size_t>(i)])
+            if (mark) mark->SetActive(i == step);
+}
+
+void Tutorial::Lift(float y) {
+    if (auto* rect = GetComponent<platform::RectTransform>()) rect->anchoredPosition = {0.0f, y};
 }
 
 void Tutorial::CloseAndResume() {
+    if (first_time) EndLesson();
     gameObject()->SetActive(false);
     MainController::Instance->Resume();
 }

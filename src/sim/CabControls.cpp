@@ -72,6 +72,14 @@ platform::GameObject* CabControls::Doors() {
     return nullptr;
 }
 
+bool CabControls::TapThrough(const char* path) {
+    // More taps than any panel has pages: a button that never goes away must not hang the run.
+    constexpr int kMaxTaps = 32;
+    int taps = 0;
+    while (taps < kMaxTaps && Press({path})) ++taps;
+    return taps > 0;
+}
+
 bool CabControls::Press(std::initializer_list<const char*> paths) {
     for (const char* path : paths) {
         platform::GameObject* widget = Widget(path);

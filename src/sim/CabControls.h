@@ -31,6 +31,10 @@ public:
 
     // Presses the first button of `paths` that can be pressed now; false when none could.
     bool Press(std::initializer_list<const char*> paths);
+    // Presses the button at `path` again and again while it can be pressed, as a quick finger taps
+    // through the pages of a panel (the driving lesson before a briefing); false when it could not be
+    // pressed at all.
+    bool TapThrough(const char* path);
 
 private:
     platform::Slider* ShownLever(const char* arcade, const char* hardcore);

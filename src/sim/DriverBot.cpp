@@ -69,7 +69,7 @@ float StepCap(const MainController& controller) {
 }  // namespace
 
 void DriverBot::Update() {
-    controls_.Press({GameSceneNames::kBriefingClose});
+    controls_.TapThrough(GameSceneNames::kBriefingClose);
 }
 
 void DriverBot::FixedUpdate() {

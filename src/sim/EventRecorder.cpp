@@ -1,5 +1,7 @@
 #include "sim/EventRecorder.h"
 
+#include "missions/Tutorial.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +48,7 @@ EventRecorder::EventRecorder() {
 
 EventRecorder::~EventRecorder() {
     Detach();
+    if (lesson_) lesson_->OnLessonStep -= lesson_step_;
     platform::Log::SetSink(std::move(previous_sink_));
 }
 
@@ -63,6 +66,7 @@ std::string EventRecorder::StationName() const {
 
 std::vector<EventRecorder::Json> EventRecorder::Observe(double t) {
     MainController* controller = MainController::Instance.get();
+    WatchLesson();
     // Until its Start the controller has no train on the line and no mission.
     if (controller && controller->node && controller != controller_.get()) Attach(*controller);
     if (controller_) Diff(*controller_);
@@ -85,6 +89,16 @@ std::vector<EventRecorder::Json> EventRecorder::Observe(double t) {
     }
     pending_.clear();
     return lines;
+}
+
+void EventRecorder::WatchLesson() {
+    const MainController* controller = MainController::Instance.get();
+    if (!controller || !controller->tutor || controller->tutor == lesson_) return;
+    if (lesson_) lesson_->OnLessonStep -= lesson_step_;
+    lesson_ = controller->tutor;
+    lesson_step_ = lesson_->OnLessonStep += [this](int step) {
+        Push(Order::Lesson, "lesson", {{"step", step}});
+    };
 }
 
 void EventRecorder::Attach(MainController& controller) {

@@ -11,6 +11,7 @@
 
 class GameEvents;
 class MainController;
+class Tutorial;
 class Passenger;
 class Penalty;
 class Semaphore;
@@ -39,6 +40,9 @@ public:
 
     // The lines of the frame just run, stamped `t`.
     std::vector<Json> Observe(double t);
+    // Listens to the driving lesson of the run's scene. The lesson shows its first text as the run
+    // starts, before the run is attached; call it once the scene is built, before its first frame.
+    void WatchLesson();
 
     // Of the run now on (the last one, once the session is over).
     Outcome outcome() const { return outcome_; }
@@ -54,6 +58,7 @@ private:
     // hazards and the referee), the outcome last.
     enum class Order {
         Run,
+        Lesson,
         Station,
         Stopped,
         Graded,
@@ -78,6 +83,7 @@ private:
 
     void Push(Order order, std::string event, Json fields = Json::object());
     void Attach(MainController& controller);
+
     void Detach();
     void Diff(const MainController& controller);
     void WatchBanner(const Penalty& banner);
@@ -88,6 +94,8 @@ private:
     std::vector<Pending> pending_;
 
     platform::Ref<MainController> controller_;
+    platform::Ref<Tutorial> lesson_;
+    platform::Connection lesson_step_;
     platform::Ref<GameEvents> events_;
     platform::Ref<Semaphore> semaphore_;
     platform::Ref<SpeedLimit> speed_limit_;

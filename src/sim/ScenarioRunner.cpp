@@ -150,6 +150,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
 
     // Declared after the world, so it lets go of the scene's objects before they go.
     EventRecorder recorder;
+    recorder.WatchLesson();
     ScriptPlayer script(scenario.script);
     // The fixed step is a float; taken at its decimal value, 3000 steps make 60 seconds, not 59.99999.
     const double step = std::round(world.time().fixed_delta_time * 1e6) / 1e6;

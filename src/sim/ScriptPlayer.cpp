@@ -139,7 +139,7 @@ bool ScriptPlayer::Perform(const Scenario::Step& step, double t) {
         case Action::BrakeKey:
             return CabControls::Notch(controls_.Brake(), static_cast<int>(step.value));
         case Action::CloseBriefing:
-            return controls_.Press({gsn::kBriefingClose});
+            return controls_.TapThrough(gsn::kBriefingClose);
         case Action::Reverser:
             return controls_.Press({gsn::kReverser});
         case Action::Doors:

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "missions/ControllerFixture.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
 #include "progress/StaticData.h"
 
 namespace {
@@ -15,6 +21,8 @@ protected:
         tutorial->label = Widget<platform::Text>("label");
         tutorial->missionLabel = Widget<platform::Text>("missionLabel");
         tutorial->gameObject()->SetActive(false);
+        // A returning player: the lesson has its own tests below.
+        StaticData::first_time = false;
     }
     // As a run starts: paused, then handed to the briefing.
     void StartRun(int line, int level) {
@@ -118,6 +126,74 @@ TEST_F(TutorialTest, AMissionWithoutABriefingStartsAtOnceWithAWarning) {
         EXPECT_TRUE(Running());
         EXPECT_EQ(log.Count(platform::LogLevel::Warning, "no briefing"), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A new player: "first time" as a fresh store holds it.
+class LessonTest : public TutorialTest {
+protected:
+    LessonTest() {
+        StaticData::first_time = true;
+        for (size_t step = 0; step < marks.size(); ++step) {
+            marks[step] = platform::GameObject::Create("mark" + std::to_string(step));
+            tutorial->lesson_marks[step] = {marks[step]};
+        }
+        tutorial->OnLessonStep += [this](int step) { shown.push_back(step); };
+    }
+    int MarkShown() const {
+        int on = -1;
+        for (size_t step = 0; step < marks.size(); ++step)
+            if (marks[step]->activeSelf()) on = on == -1 ? static_cast<int>(step) : -2;
+        return on;
+    }
+
+    std::array<platform::GameObject*, Tutorial::kLessonSteps> marks{};
+    std::vector<int> shown;
+};
+
+TEST_F(LessonTest, TheFirstMissionRunTeachesEveryInstructionInOrderOnceThenBriefs) {
+    StartRun(1, 1);
+    EXPECT_EQ(tutorial->missionLabel->text, "Driving lesson");
+    for (int step = 0; step < Tutorial::kLessonSteps; ++step) {
+        EXPECT_EQ(tutorial->label->text, tutorial->parts[0][static_cast<size_t>(step)]);
+        EXPECT_EQ(MarkShown(), step) << "only the mark of what this text names";
+        EXPECT_FALSE(Running());
+        tutorial->Click();
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(tutorial->missionLabel->text, "Mission 1");
+    EXPECT_EQ(tutorial->label->text, tutorial->parts[1][0]);
+    EXPECT_EQ(MarkShown(), -1);
+    EXPECT_FALSE(StaticData::first_time);
+    EXPECT_EQ(platform::Prefs::GetInt("first time", 1), 0) << "stored at once";
+    tutorial->Click();
+    EXPECT_TRUE(Running());
+
+    shown.clear();
+    StartRun(1, 2);
+    EXPECT_EQ(tutorial->missionLabel->text, "Mission 2") << "later runs brief at once";
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LessonTest, AFreeRideLeavesTheLessonForTheFirstMission) {
+    StartRun(1, 0);
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(StaticData::first_time);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LessonTest, SettingTheFlagAgainReplaysIt) {
+    StartRun(2, 3);
+    for (int tap = 0; tap <= Tutorial::kLessonSteps; ++tap) tutorial->Click();
+    ASSERT_TRUE(Running());
+    StaticData::first_time = true;  // the settings page's replay
+    shown.clear();
+    StartRun(2, 4);
+    EXPECT_EQ(tutorial->missionLabel->text, "Driving lesson");
+    EXPECT_EQ(shown, std::vector<int>{0});
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "content/scenes/GamePanels.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include <string>
 
 #include "content/scenes/ControllerActions.h"
+#include "content/scenes/GameSceneNames.h"
 #include "content/scenes/UiKit.h"
 #include "driving/MainController.h"
 #include "missions/GameEvents.h"
+#include "missions/LessonMark.h"
 #include "missions/Tutorial.h"
 #include "missions/WinSummary.h"
 #include "platform/core/GameObject.h"
@@ -58,8 +64,44 @@ void Briefing(Transform* canvas, MainController& controller) {
         UiKit::PushButton("Close", panel->transform(), Centred(0.0f, -155.0f, kPanelButton), "START",
                           UiKit::kPanelButton, kButtonText);
     close->onClick += [briefing = Ref<Tutorial>(briefing)] { briefing->Click(); };
+    briefing->buttonLabel = close->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
     panel->SetActive(false);
     controller.tutor = briefing;
+}
+
+// What each of the lesson's instructions points at: nothing, the lights and the horn, the power
+// lever (start, stop), the brake lever (twice), the doors, and the lever that starts the train.
+const std::array<std::vector<const char*>, Tutorial::kLessonSteps> kLessonTargets = {{
+    {},
+    {GameSceneNames::kLightsButton, GameSceneNames::kHornButton},
+    {GameSceneNames::kArcadeThrottle, GameSceneNames::kHardcoreThrottle},
+    {GameSceneNames::kArcadeThrottle, GameSceneNames::kHardcoreThrottle},
+    {GameSceneNames::kArcadeBrake, GameSceneNames::kHardcoreBrake},
+    {GameSceneNames::kArcadeBrake, GameSceneNames::kHardcoreBrake},
+    {GameSceneNames::kArcadeDoors, GameSceneNames::kHardcoreDoors},
+    {GameSceneNames::kArcadeThrottle, GameSceneNames::kHardcoreThrottle},
+}};
+
+// A glowing frame per control the lesson names, on a layer over the briefing's dimmed backdrop.
+void LessonMarks(Transform* canvas, Tutorial& briefing) {
+    GameObject* layer = UiKit::Fill("LessonMarks", canvas);
+    for (size_t step = 0; step < kLessonTargets.size(); ++step) {
+        for (const char* path : kLessonTargets[step]) {
+            const std::string_view full(path);
+            Transform* target = canvas->Find(full.substr(full.find('/') + 1));
+            if (!target) continue;
+            GameObject* mark = UiKit::Node("Mark", layer->transform(), {});
+            UiKit::Picture(*mark, "frame:6", UiKit::kAccent);
+            mark->AddComponent<LessonMark>()->target =
+                target->gameObject()->GetComponent<platform::RectTransform>();
+            mark->SetActive(false);
+            briefing.lesson_marks[step].push_back(mark);
+        }
+    }
+    layer->SetActive(false);
+    briefing.lesson_layer = layer;
+    // Clear of the buttons along the bottom, so the marks there are not under the card.
+    briefing.lesson_lift = 120.0f;
 }
 
 // Opened by the passenger button (the run binds that). Either way out lets the run go on; the ride
@@ -146,7 +188,8 @@ void WinScreen(Transform* canvas, MainController& controller) {
     // Four in a row: the coins just won may buy an upgrade before the next run.
     const Vector2 narrow{190.0f, kPanelButton.y};
     Choice(
-        "Next", parent, -306.0f, -235.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); }, narrow);
+        "Next", parent, -306.0f, -235.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); },
+        narrow);
     Choice(
         "Restart", parent, -102.0f, -235.0f, "RESTART", controller, [](MainController& c) { c.Restart(); },
         narrow);
@@ -193,6 +236,7 @@ void LoadingScreen(Transform* canvas, MainController& controller) {
 
 void GamePanels::Build(Transform* canvas, Transform* driving_ui, MainController& controller) {
     Briefing(canvas, controller);
+    LessonMarks(canvas, *controller.tutor);
     PassengerOffer(canvas, controller);
     PausePanel(canvas, driving_ui, controller);
     WinScreen(canvas, controller);

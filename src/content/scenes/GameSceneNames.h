@@ -65,6 +65,8 @@ inline constexpr const char* kAchievementClose = "GameCanvas/Achievement/Close";
 // Panels.
 inline constexpr const char* kBriefing = "GameCanvas/Tutorial";
 inline constexpr const char* kBriefingClose = "GameCanvas/Tutorial/Close";
+// The frames the driving lesson puts round the controls it names, one child "Mark" each.
+inline constexpr const char* kLessonMarks = "GameCanvas/LessonMarks";
 inline constexpr const char* kPassengerPopup = "GameCanvas/PassengerPopup";
 inline constexpr const char* kPassengerStart = "GameCanvas/PassengerPopup/Start";
 inline constexpr const char* kPassengerCancel = "GameCanvas/PassengerPopup/Cancel";

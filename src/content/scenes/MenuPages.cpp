@@ -266,6 +266,20 @@ void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
     no->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(false); };
 }
 
+// The driving lesson comes again at the start of the next mission run.
+void LessonReplay(Transform* page) {
+    platform::Button* replay =
+        MenuKit::Button("ReplayLesson", page, {{0.0f, 0.0f}, {290.0f, 50.0f}, {300.0f, 64.0f}, {0.0f, 0.0f}},
+                        "REPLAY THE LESSON", MenuKit::kQuiet, 24);
+    auto* caption =
+        replay->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
+    replay->onClick += [caption = Ref<platform::Text>(caption)] {
+        StaticData::first_time = true;
+        StaticData::Save();
+        caption->text = "LESSON ON NEXT RUN";
+    };
+}
+
 // The cab's shortcuts, as the keyboard and gamepad bindings have them.
 struct Shortcut {
     const char* action;
@@ -400,6 +414,7 @@ void MenuPages::Settings(Transform* canvas, MenuController& menu) {
     ControlChoice(card->transform(), menu);
     VolumeChoice(card->transform());
     EraseProgress(t, card->transform(), menu);
+    LessonReplay(t);
 
     GameObject* keys =
         MenuKit::Card("Shortcuts", t, {kRight, {-60.0f, 40.0f}, {560.0f, 330.0f}, {1.0f, 0.5f}});

@@ -63,6 +63,8 @@ inline constexpr const char* kArcade = "MenuCanvas/Settings/Options/Arcade";
 inline constexpr const char* kHardcore = "MenuCanvas/Settings/Options/Hardcore";
 inline constexpr const char* kVolume = "MenuCanvas/Settings/Options/Volume";
 inline constexpr const char* kErase = "MenuCanvas/Settings/Options/Erase";
+// Shows the driving lesson again at the next mission run.
+inline constexpr const char* kReplayLesson = "MenuCanvas/Settings/ReplayLesson";
 inline constexpr const char* kSettingsBack = "MenuCanvas/Settings/Back";
 // Room under the settings for more buttons (links, sharing).
 inline constexpr const char* kSettingsExtras = "MenuCanvas/Settings/Extras";

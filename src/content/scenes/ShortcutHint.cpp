@@ -1,5 +1,7 @@
 #include "content/scenes/ShortcutHint.h"
 
+#include "platform/ui/CanvasGroup.h"
+
 #include "content/scenes/UiKit.h"
 #include "driving/MainController.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +42,7 @@ ShortcutHint* ShortcutHint::Build(platform::Transform* canvas) {
                  platform::TextAnchor::MiddleLeft);
     UiKit::Label("Right", parent, {{0.5f, 0.62f}, {195.0f, -18.0f}, {330.0f, 150.0f}}, kRight, kLines,
                  platform::TextAnchor::MiddleLeft);
+    hint->AddComponent<platform::CanvasGroup>();
     auto* shortcuts = hint->AddComponent<ShortcutHint>();
     const bool first_run = platform::Prefs::GetInt(kShownKey, 0) == 0;
     hint->SetActive(first_run);
@@ -52,7 +55,10 @@ ShortcutHint* ShortcutHint::Build(platform::Transform* canvas) {
 
 void ShortcutHint::Update() {
     const MainController* run = MainController::Instance.get();
-    if (run && run->pause) return;
+    // Out of the way of the briefing, the lesson and the pause panel: it is for the driving.
+    const bool paused = run && run->pause;
+    if (auto* group = GetComponent<platform::CanvasGroup>()) group->alpha = paused ? 0.0f : 1.0f;
+    if (paused) return;
     shown_for_ += platform::Time::unscaledDeltaTime();
     if (shown_for_ >= kShowFor) gameObject()->SetActive(false);
 }

@@ -24,6 +24,7 @@
 #include "missions/GameEvents.h"
 #include "missions/GoalStrip.h"
 #include "missions/GradeBanner.h"
+#include "missions/LessonMark.h"
 #include "missions/MoneyIndicator.h"
 #include "missions/Penalty.h"
 #include "missions/StopDistanceCue.h"
@@ -86,8 +87,27 @@ public:
         ASSERT_NE(mc, nullptr);
     }
 
-    // Lets the run go through the briefing's own button.
-    void CloseBriefing() { ASSERT_TRUE(Find<platform::Button>(Names::kBriefingClose).Click()); }
+    // The controls the driving lesson marks now, of the layout on screen.
+    std::vector<std::string> ShownLessonMarks() const {
+        std::vector<std::string> paths;
+        GameObject* layer = Resolve(Names::kLessonMarks);
+        if (!layer->activeSelf()) return paths;
+        for (platform::Transform* child : layer->transform()->children()) {
+            const auto* mark = child->gameObject()->GetComponent<LessonMark>();
+            if (child->gameObject()->activeSelf() && mark && mark->target &&
+                mark->target->gameObject()->activeInHierarchy())
+                paths.push_back(mark->target->gameObject()->Path());
+        }
+        return paths;
+    }
+
+    // Taps through the briefing (and the driving lesson before it on a first run) until it is gone.
+    void CloseBriefing() {
+        auto& close = Find<platform::Button>(Names::kBriefingClose);
+        ASSERT_TRUE(close.Click());
+        for (int taps = 0; taps < Tutorial::kLessonSteps && close.gameObject()->activeInHierarchy(); ++taps)
+            close.Click();
+    }
 
     // An object by its path, hidden or not.
     GameObject* Resolve(std::string_view path) const {
@@ -126,7 +146,49 @@ TEST_F(GameSceneTest, LoadsAndDrivesWithoutAnError) {
     EXPECT_GT(mc->kmh(), 0.0f);
 }
 
+// A new player's first mission run: the eight instructions one tap at a time, each marking what it
+// names, then the mission's briefing; the lesson is not shown again.
+TEST_F(GameSceneTest, AFirstRunTeachesTheControlsBeforeTheBriefing) {
+    Load();
+    const std::string briefing = Names::kBriefing;
+    auto& title = Find<platform::Text>(briefing + "/Title");
+    auto& text = Find<platform::Text>(briefing + "/Text");
+    auto& close = Find<platform::Button>(Names::kBriefingClose);
+    const std::vector<std::vector<const char*>> marked = {{},
+                                                          {Names::kLightsButton, Names::kHornButton},
+                                                          {Names::kArcadeThrottle},
+                                                          {Names::kArcadeThrottle},
+                                                          {Names::kArcadeBrake},
+                                                          {Names::kArcadeBrake},
+                                                          {Names::kArcadeDoors},
+                                                          {Names::kArcadeThrottle}};
+    EXPECT_EQ(title.text, "Driving lesson");
+    for (size_t step = 0; step < marked.size(); ++step) {
+        EXPECT_TRUE(mc->pause);
+        EXPECT_EQ(text.text, mc->tutor->parts[0][step]);
+        Step();  // the marks follow their controls in the frame
+        const std::vector<std::string> shown = ShownLessonMarks();
+        std::vector<std::string> expected;
+        for (const char* path : marked[step])
+            if (Resolve(path)->activeInHierarchy()) expected.push_back(path);
+        EXPECT_EQ(shown, expected) << "step " << step << ": " << text.text;
+        ASSERT_TRUE(close.Click());
+    }
+    EXPECT_EQ(title.text, "Mission 1");
+    EXPECT_FALSE(Resolve(Names::kLessonMarks)->activeSelf());
+    EXPECT_EQ(platform::Prefs::GetInt("first time", 1), 0) << "taught once, and stored";
+    ASSERT_TRUE(close.Click());
+    EXPECT_FALSE(mc->pause);
+
+    Load();
+    EXPECT_EQ(Find<platform::Text>(briefing + "/Title").text, "Mission 1")
+        << "the next run goes straight to its briefing";
+}
+
 TEST_F(GameSceneTest, ClosingTheBriefingStartsTheRun) {
+    // A returning player's store.
+    platform::Prefs::SetInt("gold", 0);
+    platform::Prefs::SetInt("first time", 0);
     Load();
     GameObject* briefing = Resolve(Names::kBriefing);
     ASSERT_TRUE(briefing->activeSelf());

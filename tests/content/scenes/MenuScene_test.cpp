@@ -89,3 +89,16 @@ TEST_F(MenuSceneTest, TheRunsMenuButtonComesBackToTheStartPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuSceneTest, TheSettingsCanReplayTheDrivingLesson) {
+    Load();
+    StaticData::first_time = false;
+    ASSERT_TRUE(Press(MenuSceneNames::kSettings));
+    ASSERT_TRUE(Press(MenuSceneNames::kReplayLesson));
+    EXPECT_TRUE(StaticData::first_time);
+    EXPECT_EQ(platform::Prefs::GetInt("first time", 0), 1) << "kept for the next run, whenever it comes";
+}
+
+}  // namespace
