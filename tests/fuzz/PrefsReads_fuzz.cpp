@@ -29,11 +29,17 @@ Fields Split(std::string_view text) {
 
 void BindValue(sqlite3_stmt* insert, uint8_t type, std::string_view value) {
     switch (type % 5) {
-        case 0: sqlite3_bind_text(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT); break;
-        case 1: sqlite3_bind_blob(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT); break;
+        case 0:
+            sqlite3_bind_text(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            break;
+        case 1:
+            sqlite3_bind_blob(insert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            break;
         case 2: {
             sqlite3_int64 n = 0;
-            for (char c : value) n = n * 131 + static_cast<unsigned char>(c);
+            for (char c : value)
+                n = static_cast<sqlite3_int64>(static_cast<uint64_t>(n) * 131 +
+                                               static_cast<unsigned char>(c));
             sqlite3_bind_int64(insert, 3, n);
             break;
         }
@@ -43,7 +49,8 @@ void BindValue(sqlite3_stmt* insert, uint8_t type, std::string_view value) {
             sqlite3_bind_double(insert, 3, x);
             break;
         }
-        default: sqlite3_bind_null(insert, 3);
+        default:
+            sqlite3_bind_null(insert, 3);
     }
 }
 

@@ -92,6 +92,9 @@ AdsConfig AdsConfig::Parse(std::string_view json_text, const std::string& source
         Log::Error(source + ": not valid JSON (at byte " + std::to_string(e.byte) +
                    "); the ads settings use their defaults");
         return config;
+    } catch (const json::out_of_range&) {
+        Log::Error(source + ": holds a number too large to read; the ads settings use their defaults");
+        return config;
     }
     auto ads = root.is_object() ? root.find("ads") : root.end();
     if (!root.is_object() || ads == root.end() || !ads->is_object()) {

@@ -64,6 +64,14 @@ TEST(AdsConfigTest, BrokenJsonNeverQuotesTheTextAroundTheKey) {
     EXPECT_EQ(config.sdk_key, "");
 }
 
+TEST(AdsConfigTest, ANumberNoDoubleHoldsKeepsEveryDefault) {
+    LogCapture log;
+    const AdsConfig config =
+        AdsConfig::Parse(R"({"ads": {"interstitial_pacing_seconds": 3e999}})", "app.json");
+    EXPECT_EQ(log.Count(LogLevel::Error, "app.json"), 1);
+    EXPECT_EQ(config.banner_id, AdsConfig{}.banner_id);
+}
+
 TEST(AdsConfigTest, AFileWithoutAnAdsObjectKeepsEveryDefault) {
     for (const char* text : {"[]", R"({"window": {}})", R"({"ads": 3})"}) {
         SCOPED_TRACE(text);
