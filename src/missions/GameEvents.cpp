@@ -37,6 +37,8 @@ constexpr int kStationPenalty = 40;
 constexpr int kStopReward = 50;
 // Paid on top of the stop's reward for a perfect stop in free ride.
 constexpr int kPerfectStopBonus = 25;
+// Below this the train stands: an achievement pop-up may hold the run.
+constexpr float kStandingKmh = 0.5f;
 constexpr int kSemaphorePenalty = 30;
 constexpr int kSpeedPenalty = 30;
 
@@ -139,7 +141,7 @@ void GameEvents::InitFreeRide() {
             time_to_next_semaphore = Seconds(40, 100);
             if (!red) return;
             AddGold(-kSemaphorePenalty);
-            penalty->Show("Semaphore Penalty", kSemaphorePenalty);
+            ShowPenalty("Semaphore Penalty", kSemaphorePenalty);
         };
     } else {
         platform::Log::Warning("GameEvents " + gameObject()->Path() +
@@ -148,7 +150,7 @@ void GameEvents::InitFreeRide() {
     if (speed_limit) {
         speed_broken_ = speed_limit->OnBrake += [this] {
             AddGold(-kSpeedPenalty);
-            penalty->Show("Speed Penalty", kSpeedPenalty);
+            ShowPenalty("Speed Penalty", kSpeedPenalty);
             speed_limit->Hide();
             time_to_next_speed_limit = Seconds(10, 20);
         };
@@ -160,6 +162,12 @@ void GameEvents::InitFreeRide() {
 
 void GameEvents::OnUpdate() {
     max_speed_reached = std::max(max_speed_reached, MC->kmh());
+    // A passenger ride is the autopilot's speed, not the driver's.
+    if (!MC->isPassenger)
+        Award(
+            Achievements::Reach(Achievements::kSpeedLover, static_cast<int>(std::floor(max_speed_reached))));
+    // A mission shows them with its outcome; a free ride may have none, so it shows them at a platform.
+    if (mission.freeride && onStation && std::abs(MC->kmh()) < kStandingKmh) ShowAwards();
     // The hazards are for a driver; a passenger ride neither brings them closer nor meets them.
     if (!mission.freeride || MC->isPassenger) return;
     const float dt = platform::Time::deltaTime();
@@ -306,6 +314,7 @@ void GameEvents::AddGold(int val) {
     // Summed wide so a reward near the top of the range cannot wrap round to a debt.
     const int64_t balance = static_cast<int64_t>(StaticData::gold) + val;
     StaticData::gold = static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max()));
+    if (val > 0) Award(Achievements::Add(Achievements::kMoneyMaker, val));
     StaticData::Save();
     money->SetMoney(StaticData::gold);
     if (StaticData::gold == 0 && mission.freeride) {
@@ -365,7 +374,7 @@ bool GameEvents::IsFinish(const Station& station) const {
 
 void GameEvents::StationPenalty() {
     AddGold(-kStationPenalty);
-    penalty->Show("Station Penalty", kStationPenalty);
+    ShowPenalty("Station Penalty", kStationPenalty);
     not_stoped_at_station_yet = false;
 }
 
@@ -376,6 +385,8 @@ std::optional<StopGrade::Grade> GameEvents::GradeStop(const Station& station) {
     graded_stops.push_back({station.name, distance, *grade});
     if (grade_banner) grade_banner->Show(graded_stops.back());
     OnStopGraded(graded_stops.back());
+    if (*grade == StopGrade::Grade::Perfect) Award(Achievements::Add(Achievements::kOnTarget, 1));
+    Award(Achievements::Collect(Achievements::kStationCollector, station.name));
     return grade;
 }
 
@@ -400,7 +411,46 @@ void GameEvents::SignalWin() {
     if (wait > 0.0f)
         StartCoroutine(WinAfterBanner(wait));
     else
-        win_method();
+        Won();
+}
+
+void GameEvents::Won() {
+    if (!win_method) return;
+    win_method();
+    Award(Achievements::Add(Achievements::kMoneyMaker, mission.reward));
+    if (!penalised_) Award(Achievements::Add(Achievements::kCarefulDriver, 1));
+    StaticData::Save();
+    ShowAwards();
+}
+
+void GameEvents::Award(const Achievements::Earned& earned) {
+    const Achievements::Rule* rule = Achievements::Find(earned.key);
+    if (earned.level == 0 || !rule) return;
+    OnAchievement(earned);
+    unshown_.push_back(earned);
+}
+
+void GameEvents::ShowAwards() {
+    if (!achiev_screen) unshown_.clear();
+    for (const Achievements::Earned& earned : unshown_) {
+        const Achievements::Rule& rule = *Achievements::Find(earned.key);
+        achiev_screen->Show(Picture(earned.key), earned.level, Achievements::Description(rule, earned.level),
+                            rule.name);
+    }
+    unshown_.clear();
+}
+
+std::shared_ptr<const platform::Sprite> GameEvents::Picture(const std::string& key) const {
+    if (key == Achievements::kSpeedLover) return speed_lover_spr;
+    if (key == Achievements::kCarefulDriver) return careful_driver_spr;
+    if (key == Achievements::kMoneyMaker) return money_maker_spr;
+    if (key == Achievements::kOnTarget) return on_target_spr;
+    return station_collector_spr;
+}
+
+void GameEvents::ShowPenalty(const std::string& type, int value) {
+    penalised_ = true;
+    penalty->Show(type, value);
 }
 
 void GameEvents::Score() {
@@ -413,7 +463,7 @@ void GameEvents::Score() {
 
 platform::Routine GameEvents::WinAfterBanner(float wait) {
     co_await platform::WaitForSeconds(wait);
-    if (win_method) win_method();
+    Won();
 }
 
 void GameEvents::SignalLose(const char* reason, const std::string& text) {
@@ -422,4 +472,5 @@ void GameEvents::SignalLose(const char* reason, const std::string& text) {
     lose_reason = reason;
     if (MC && MC->lose_text) MC->lose_text->text = text;
     lose_method();
+    ShowAwards();
 }

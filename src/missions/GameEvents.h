@@ -20,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "progress/Achievements.h"
 #include "progress/Mission.h"
 
 class GoalStrip;
@@ -82,6 +83,8 @@ public:
     std::vector<StopGrade::Graded> graded_stops;
     // Raised for each of them.
     platform::Event<const StopGrade::Graded&> OnStopGraded;
+    // Each achievement level the driver earns, as its pop-up is asked for.
+    platform::Event<const Achievements::Earned&> OnAchievement;
     // Stars of a won mission run; 0 until then, and in free ride.
     int stars = 0;
     // Why the run was lost: "sign_passed", "stop_skipped", "time_up", "top_speed" or "out_of_coins";
@@ -141,6 +144,15 @@ private:
     void SignalLose(const char* reason, const std::string& text);
     // Every station starts with a clean slate: no sign passed, no stop made, nothing paid.
     void ResetStationFlags();
+    // The mission's win panel, then what the win earned (shown over the panel: the outcome hides any
+    // pop-up already up).
+    void Won();
+    // A new level, if `earned` holds one: its pop-up waits for the run's outcome (a free ride's for a
+    // platform stop), so it never holds the run while the driver drives.
+    void Award(const Achievements::Earned& earned);
+    void ShowAwards();
+    std::shared_ptr<const platform::Sprite> Picture(const std::string& key) const;
+    void ShowPenalty(const std::string& type, int value);
 
     bool lost_ = false;
     // A mission's win is decided (its panel may still wait for the grade banner): no loss after it.
@@ -150,6 +162,9 @@ private:
     // The train has made its call at the current station (graded and, in free ride, paid): halting
     // again inside the stop zone is no new call.
     bool called_here_ = false;
+    // A penalty was charged in this run: no careful drive.
+    bool penalised_ = false;
+    std::vector<Achievements::Earned> unshown_;
     platform::Connection semaphore_passed_;
     platform::Connection speed_broken_;
 };

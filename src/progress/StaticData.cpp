@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBatch.h"
+#include "progress/Achievements.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -236,6 +237,7 @@ void StaticData::Load() {
     // Load may run without Init; the tracks it fills must exist.
     if (Upgrades.size() < trains.size()) InitUpgrades();
     for (std::size_t i = 0; i < trains.size(); ++i) LoadTrain(i);
+    Achievements::Load();
 }
 
 int StaticData::StoredCounter(const char* key, int highest) {
@@ -298,6 +300,7 @@ void StaticData::Save() {
     batch.SetInt(_first_time, first_time ? 1 : 0);
     for (std::size_t i = 0; i < trains.size(); ++i)
         batch.SetString(_train + std::to_string(i), trains[i].SaveInStr());
+    Achievements::Save(batch);
     Prefs::Write(batch);
 }
 

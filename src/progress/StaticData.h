@@ -48,6 +48,7 @@ public:
     static bool first_time;
     // Entry i holds the tracks of train i.
     static std::vector<std::map<UpgradeType, Upgrade>> Upgrades;
+    // By achievement key (Achievements holds the rules); stored with the rest of the progress.
     static std::map<std::string, Achivment> achivments;
     // The table of the line chosen last with a table (SetMissions); entry k - 1 is mission k.
     static std::vector<Mission> missions;

@@ -70,6 +70,7 @@ float StepCap(const MainController& controller) {
 
 void DriverBot::Update() {
     controls_.TapThrough(GameSceneNames::kBriefingClose);
+    controls_.TapThrough(GameSceneNames::kAchievementClose);
 }
 
 void DriverBot::FixedUpdate() {

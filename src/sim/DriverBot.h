@@ -44,7 +44,8 @@ public:
 
     Options options;
 
-    // The briefing goes as soon as it shows; frames run while the run is paused, physics steps do not.
+    // The briefing and an achievement pop-up go as soon as they show; frames run while the run is paused,
+    // physics steps do not.
     void Update() override;
     // One decision per physics step: the lever positions for the next step, the doors at a stop.
     void FixedUpdate() override;

@@ -115,6 +115,10 @@ void EventRecorder::Attach(MainController& controller) {
               {"grade", StopGrade::Name(stop.grade)}});
     };
 
+    achievement_ = events.OnAchievement += [this](const Achievements::Earned& earned) {
+        Push(Order::Achievement, "achievement", {{"key", earned.key}, {"level", earned.level}});
+    };
+
     if ((semaphore_ = events.semaphore))
         signal_passed_ = semaphore_->OnPassed += [this](bool red) {
             Push(Order::Hazard, "signal", {{"red", red}});
@@ -173,6 +177,7 @@ void EventRecorder::Detach() {
     if (semaphore_) semaphore_->OnPassed -= signal_passed_;
     if (speed_limit_) speed_limit_->OnArmed -= limit_armed_;
     if (events_) events_->OnStopGraded -= stop_graded_;
+    if (events_) events_->OnAchievement -= achievement_;
     for (const Boarding& b : boardings_)
         if (b.passenger) b.passenger->OnFinished -= b.finished;
     boardings_.clear();

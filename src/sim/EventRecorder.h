@@ -70,6 +70,7 @@ private:
         Hazard,
         Penalty,
         Gold,
+        Achievement,
         Direction,
         Camera,
         Outcome
@@ -102,6 +103,7 @@ private:
     platform::Connection signal_passed_;
     platform::Connection limit_armed_;
     platform::Connection stop_graded_;
+    platform::Connection achievement_;
     struct Boarding {
         platform::Ref<Passenger> passenger;
         platform::Connection finished;

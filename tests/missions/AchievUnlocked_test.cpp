@@ -24,4 +24,30 @@ TEST_F(ControllerTest, TheAchievementPopUpHoldsTheRun) {
     EXPECT_EQ(popup->name_label->text, "Speed lover");
 }
 
+TEST_F(ControllerTest, TheTapShowsTheNextPopUpThenLetsTheRunGo) {
+    auto* popup = Widget<AchievUnlocked>("achiev_screen");
+    popup->img = Widget<platform::Image>("img");
+    popup->level_label = Widget<platform::Text>("level");
+    popup->description_label = Widget<platform::Text>("description");
+    popup->name_label = Widget<platform::Text>("name");
+    popup->gameObject()->SetActive(false);
+    controller->Resume();
+
+    popup->Show(nullptr, 1, "first", "A");
+    popup->Show(nullptr, 2, "second", "B");
+    EXPECT_EQ(popup->name_label->text, "A");
+    popup->Close();
+    EXPECT_TRUE(controller->pause);
+    EXPECT_EQ(popup->name_label->text, "B");
+    popup->Close();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(controller->pause);
+
+    // Over a panel that already holds the run (the win panel), the tap must not let it go.
+    controller->Pause();
+    popup->Show(nullptr, 3, "third", "C");
+    popup->Close();
+    EXPECT_TRUE(controller->pause);
+}
+
 }  // namespace

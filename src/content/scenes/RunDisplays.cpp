@@ -113,10 +113,7 @@ AchievUnlocked* AchievementPopup(Transform* canvas) {
                      platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     platform::Button* close = UiKit::PushButton("Close", parent, {kCentre, {0.0f, -150.0f}, {220.0f, 68.0f}},
                                                 "OK", UiKit::kPanelButton, 28);
-    close->onClick += [popup = platform::Ref<GameObject>(popup)] {
-        popup->SetActive(false);
-        MainController::Instance->Resume();
-    };
+    close->onClick += [achievement = platform::Ref<AchievUnlocked>(achievement)] { achievement->Close(); };
     popup->SetActive(false);
     return achievement;
 }
