@@ -2,6 +2,7 @@
 
 #include "content/rewards/DailyRewardPanel.h"
 #include "content/rewards/RewardWheelPanel.h"
+#include "content/scenes/AchievementsPage.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/BackdropDrift.h"
 #include "content/scenes/ButtonLook.h"
@@ -104,6 +105,7 @@ void MenuScene::Build(platform::World& world) {
     MenuPages::CoinBar(t, menu);
     UpgradePages::Build(t, menu, drift, upgrades_first);
     MenuPages::Settings(t, menu);
+    AchievementsPage::Build(t, menu);
     MenuLinks::Banner(At(t, Names::kStartFooter));
     MenuLinks::Settings(At(t, Names::kSettingsExtras), menu);
     StartChoices(t, menu);

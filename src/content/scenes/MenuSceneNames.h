@@ -18,6 +18,9 @@ inline constexpr const char* kShop = "MenuCanvas/Start/Shop";
 inline constexpr const char* kSettings = "MenuCanvas/Start/Settings";
 inline constexpr const char* kWheel = "MenuCanvas/Start/Wheel";
 inline constexpr const char* kMoreGames = "MenuCanvas/Start/MoreGames";
+inline constexpr const char* kAchievementsButton = "MenuCanvas/Start/Achievements";
+// The achievements page: one card "Entry <key>" per achievement, placed when earned.
+inline constexpr const char* kAchievements = "MenuCanvas/Achievements";
 // Room at the bottom of the start panel for a banner strip.
 inline constexpr const char* kStartFooter = "MenuCanvas/Start/Footer";
 // The banner of another of our games; its canvas is switched on once the picture is in.

@@ -102,3 +102,24 @@ TEST_F(MenuSceneTest, TheSettingsCanReplayTheDrivingLesson) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuSceneTest, TheAchievementsPageListsWhatWasEarnedWithItsLevel) {
+    Load();
+    ASSERT_TRUE(Press(MenuSceneNames::kAchievementsButton));
+    EXPECT_TRUE(Shown(MenuSceneNames::kAchievements));
+    EXPECT_TRUE(Shown(std::string(MenuSceneNames::kAchievements) + "/None")) << "nothing earned yet";
+    ASSERT_TRUE(Press(std::string(MenuSceneNames::kAchievements) + "/Back"));
+
+    StaticData::achivments["on target"].level = 2;
+    StaticData::achivments["speed lover"].level = 1;
+    ASSERT_TRUE(Press(MenuSceneNames::kAchievementsButton));
+    const std::string slot = std::string(MenuSceneNames::kAchievements) + "/Slots/Slot2/";
+    EXPECT_FALSE(Shown(std::string(MenuSceneNames::kAchievements) + "/None"));
+    EXPECT_TRUE(Shown(slot + "Place0/Entry speed lover"));
+    EXPECT_EQ(TextAt(slot + "Place1/Entry on target/Level"), "LEVEL 2");
+    StaticData::achivments.clear();
+}
+
+}  // namespace

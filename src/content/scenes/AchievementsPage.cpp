@@ -1,0 +1,77 @@
+#include "content/scenes/AchievementsPage.h"
+
+#include <string>
+
+#include "content/scenes/MenuKit.h"
+#include "content/scenes/MenuSceneNames.h"
+#include "content/scenes/UiKit.h"
+#include "menu/MenuController.h"
+#include "missions/AchievementGroup.h"
+#include "missions/AchivView.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "progress/Achievements.h"
+
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+
+namespace {
+
+constexpr Vector2 kCard{220.0f, 250.0f};
+constexpr float kPitch = kCard.x + 16.0f;
+
+// One card: the picture, the name, what it asks for and the level reached.
+AchivView* Entry(Transform* parent, const Achievements::Rule& rule) {
+    GameObject* card =
+        UiKit::Node(std::string("Entry ") + rule.key, parent, {{0.5f, 0.5f}, {0.0f, 0.0f}, kCard});
+    UiKit::Picture(*card, "rounded:20", UiKit::kCard);
+    UiKit::Picture(*UiKit::Node("Picture", card->transform(), {{0.5f, 1.0f}, {0.0f, -62.0f}, {86.0f, 86.0f}}),
+                   "star", UiKit::kAccent);
+    UiKit::Label("Name", card->transform(), {{0.5f, 0.5f}, {0.0f, -10.0f}, {200.0f, 34.0f}}, rule.name, 22,
+                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    auto* view = card->AddComponent<AchivView>();
+    view->key = rule.key;
+    view->alpha = card->AddComponent<platform::CanvasGroup>();
+    view->level_label =
+        UiKit::Label("Level", card->transform(), {{0.5f, 0.0f}, {0.0f, 40.0f}, {200.0f, 34.0f}}, "", 24,
+                     platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
+    return view;
+}
+
+}  // namespace
+
+void AchievementsPage::Build(Transform* canvas, MenuController& menu) {
+    GameObject* page = MenuKit::Page("Achievements", canvas, false);
+    Transform* t = page->transform();
+    MenuKit::Title(t, "ACHIEVEMENTS");
+    auto* group = page->AddComponent<AchievementGroup>();
+    const auto& rules = Achievements::Rules();
+    // Slot n: the places of n cards in one row about the middle.
+    GameObject* slots = UiKit::Fill("Slots", t);
+    for (size_t n = 0; n <= rules.size(); ++n) {
+        GameObject* slot = UiKit::Fill("Slot" + std::to_string(n), slots->transform());
+        for (size_t i = 0; i < n; ++i)
+            UiKit::Node("Place" + std::to_string(i), slot->transform(),
+                        {{0.5f, 0.5f},
+                         {(static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * kPitch, 10.0f},
+                         kCard});
+        group->parents.push_back(slot->transform());
+    }
+    for (const Achievements::Rule& rule : rules) group->achievs.push_back(Entry(t, rule));
+    group->no_achieves_label =
+        UiKit::Label("None", t, {{0.5f, 0.5f}, {0.0f, 10.0f}, {900.0f, 80.0f}},
+                     "No achievement yet. Drive fast, stop on the mark, call at every station.", 28)
+            ->gameObject();
+
+    platform::Button* back = MenuKit::Back(t);
+    back->onClick +=
+        [page = platform::Ref<GameObject>(page), start = platform::Ref<GameObject>(menu.StartPanel)] {
+            page->SetActive(false);
+            start->SetActive(true);
+        };
+    platform::Button* open = MenuKit::Button("Achievements", menu.StartPanel->transform(),
+                                             {{1.0f, 0.5f}, {-40.0f, -130.0f}, {230.0f, 60.0f}, {1.0f, 0.5f}},
+                                             "ACHIEVEMENTS", MenuKit::kQuiet, 22);
+    MenuKit::Opens(*open, *menu.StartPanel, *page);
+}
