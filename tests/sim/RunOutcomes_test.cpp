@@ -5,6 +5,10 @@
 #include <ostream>
 #include <string>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "sim/SimRun.h"
 
 namespace {
@@ -91,6 +95,15 @@ TEST(RunGrades, TheStarsFollowHowFarFromTheSignTheTrainStood) {
 TEST(RunGrades, ALostRunAndAFreeRideHaveNoStars) {
     EXPECT_TRUE(SimRun::Of(R"({"mission": 1, "bot": {"stop_at": "none"}})").summary()["stars"].is_null());
     EXPECT_TRUE(SimRun::Of(R"({"mission": 0, "stop_after": 60})").summary()["stars"].is_null());
+}
+
+TEST(RunAchievements, ANewPlayersFirstWinEarnsItsFirstLevelsOnceEach) {
+    // Mission 1 of a new store: a PERFECT stop at the finish and 90 km/h on the way.
+    const SimRun run = SimRun::Of(R"({"line": 1, "mission": 1})");
+    std::vector<std::pair<std::string, int>> earned;
+    for (const Json& line : run.Events("achievement")) earned.emplace_back(line["key"], line["level"]);
+    EXPECT_EQ(earned, (std::vector<std::pair<std::string, int>>{{"speed lover", 1}, {"on target", 1}}));
+    EXPECT_EQ(run.summary()["outcome"], "win") << "the pop-up does not hold up the bot";
 }
 
 }  // namespace
