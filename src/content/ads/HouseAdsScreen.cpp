@@ -21,10 +21,6 @@ constexpr int kScreenLayer = 110;
 constexpr platform::Color kScreenColor{0.03f, 0.05f, 0.09f, 0.97f};
 constexpr platform::Color kSkip{0.35f, 0.38f, 0.45f, 1.0f};
 
-Box Centred(float x, float y, platform::Vector2 size) {
-    return {{0.5f, 0.5f}, {x, y}, size};
-}
-
 }  // namespace
 
 HouseAdsScreen& HouseAdsScreen::Build(platform::Transform* parent, HouseAds& ads) {
@@ -37,13 +33,13 @@ HouseAdsScreen& HouseAdsScreen::Build(platform::Transform* parent, HouseAds& ads
     platform::GameObject* screen = UiKit::Fill("Screen", root->transform());
     UiKit::Picture(*screen, "rect", kScreenColor, true);
     platform::Transform* at = screen->transform();
-    UiKit::Label("Caption", at, Centred(0.0f, 230.0f, {900.0f, 40.0f}), "ADVERTISEMENT", 24,
+    UiKit::Label("Caption", at, UiKit::Centred(0.0f, 230.0f, {900.0f, 40.0f}), "ADVERTISEMENT", 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
-    view->title = UiKit::Label("Title", at, Centred(0.0f, 90.0f, {1100.0f, 90.0f}), "", 64,
+    view->title = UiKit::Label("Title", at, UiKit::Centred(0.0f, 90.0f, {1100.0f, 90.0f}), "", 64,
                                platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    view->message = UiKit::Label("Message", at, Centred(0.0f, -20.0f, {900.0f, 110.0f}), "", 32,
+    view->message = UiKit::Label("Message", at, UiKit::Centred(0.0f, -20.0f, {900.0f, 110.0f}), "", 32,
                                  platform::TextAnchor::MiddleCenter, UiKit::kText);
-    view->countdown = UiKit::Label("Countdown", at, Centred(0.0f, -130.0f, {900.0f, 40.0f}), "", 26,
+    view->countdown = UiKit::Label("Countdown", at, UiKit::Centred(0.0f, -130.0f, {900.0f, 40.0f}), "", 26,
                                    platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     view->close =
         UiKit::PushButton("Close", at, {{1.0f, 1.0f}, {-170.0f, -60.0f}, {300.0f, 70.0f}}, "", kSkip, 24);

@@ -29,17 +29,12 @@ using Box = UiKit::Box;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kCard{1000.0f, 560.0f};
 constexpr Vector2 kSlot{RewardLayout::kDaySlotWidth, RewardLayout::kDaySlotHeight};
 constexpr platform::Color kSlotColor{0.12f, 0.15f, 0.21f, 1.0f};
 constexpr platform::Color kUnlitStar{0.24f, 0.27f, 0.34f, 1.0f};
 constexpr platform::Color kClaim{0.3f, 0.68f, 0.36f, 1.0f};
 constexpr platform::Color kDebug{0.35f, 0.38f, 0.45f, 1.0f};
-
-Box Centred(float x, float y, Vector2 size) {
-    return {kCentre, {x, y}, size};
-}
 
 // A press runs one of the panel's operations.
 void Bind(platform::Button& button, DailyRewardUIHandler& panel, void (DailyRewardUIHandler::*operation)()) {
@@ -49,16 +44,16 @@ void Bind(platform::Button& button, DailyRewardUIHandler& panel, void (DailyRewa
 // Day `day` of the week: its caption, an unlit star under the lit one that the handler switches,
 // and the day's amount.
 platform::Image* DaySlot(Transform* row, int day, int amount, float x) {
-    GameObject* slot = UiKit::Node("Day" + std::to_string(day), row, Centred(x, 0.0f, kSlot));
+    GameObject* slot = UiKit::Node("Day" + std::to_string(day), row, UiKit::Centred(x, 0.0f, kSlot));
     UiKit::Picture(*slot, "rounded:16", kSlotColor);
     Transform* at = slot->transform();
-    UiKit::Label("Caption", at, Centred(0.0f, 56.0f, {kSlot.x, 30.0f}), "DAY " + std::to_string(day), 22,
-                 platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
+    UiKit::Label("Caption", at, UiKit::Centred(0.0f, 56.0f, {kSlot.x, 30.0f}), "DAY " + std::to_string(day),
+                 22, platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
     const Box star_box =
-        Centred(0.0f, RewardLayout::kStarY, {RewardLayout::kStarSize, RewardLayout::kStarSize});
+        UiKit::Centred(0.0f, RewardLayout::kStarY, {RewardLayout::kStarSize, RewardLayout::kStarSize});
     UiKit::Picture(*UiKit::Node("Unlit", at, star_box), "star", kUnlitStar);
     platform::Image* star = UiKit::Picture(*UiKit::Node("Star", at, star_box), "star", UiKit::kAccent);
-    UiKit::Label("Amount", at, Centred(0.0f, -54.0f, {kSlot.x, 30.0f}), std::to_string(amount), 24,
+    UiKit::Label("Amount", at, UiKit::Centred(0.0f, -54.0f, {kSlot.x, 30.0f}), std::to_string(amount), 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     return star;
 }
@@ -66,30 +61,32 @@ platform::Image* DaySlot(Transform* row, int day, int amount, float x) {
 void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& handler) {
     GameObject* panel = UiKit::Panel("Panel", root.transform(), kCard);
     Transform* at = CardFit::Card(*panel, kCard);
-    UiKit::Label("Title", at, Centred(0.0f, 228.0f, {900.0f, 64.0f}), "DAILY REWARD", 48,
+    UiKit::Label("Title", at, UiKit::Centred(0.0f, 228.0f, {900.0f, 64.0f}), "DAILY REWARD", 48,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    UiKit::Label("Hint", at, Centred(0.0f, 180.0f, {900.0f, 36.0f}),
+    UiKit::Label("Hint", at, UiKit::Centred(0.0f, 180.0f, {900.0f, 36.0f}),
                  "Come back every day: the gift grows for seven days in a row.", 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
 
     Transform* row =
-        UiKit::Node("Stars", at, Centred(0.0f, RewardLayout::kDaySlotsY, {kCard.x, kSlot.y}))->transform();
+        UiKit::Node("Stars", at, UiKit::Centred(0.0f, RewardLayout::kDaySlotsY, {kCard.x, kSlot.y}))
+            ->transform();
     const int days = DailyRewardScript::kWeek;
     for (int i = 0; i < days; ++i)
         handler.stars.emplace_back(
             DaySlot(row, i + 1, manager.GetRewardCount(i + 1), RewardLayout::DaySlotX(i, days)));
     handler.countDayMax = days;
 
-    handler.SubTitle = UiKit::Label("SubTitle", at, Centred(0.0f, -62.0f, {900.0f, 44.0f}), "", 30,
+    handler.SubTitle = UiKit::Label("SubTitle", at, UiKit::Centred(0.0f, -62.0f, {900.0f, 44.0f}), "", 30,
                                     platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::Picture(*UiKit::Node("Coin", at, Centred(-85.0f, RewardLayout::kDailyCountY, {60.0f, 60.0f})),
-                   "coin", UiKit::kAccent);
+    UiKit::Picture(
+        *UiKit::Node("Coin", at, UiKit::Centred(-85.0f, RewardLayout::kDailyCountY, {60.0f, 60.0f})), "coin",
+        UiKit::kAccent);
     handler.DailyCount =
         UiKit::Label("DailyCount", at,
-                     Centred(RewardLayout::kDailyCountX, RewardLayout::kDailyCountY,
-                             {RewardLayout::kDailyCountWidth, RewardLayout::kDailyCountHeight}),
+                     UiKit::Centred(RewardLayout::kDailyCountX, RewardLayout::kDailyCountY,
+                                    {RewardLayout::kDailyCountWidth, RewardLayout::kDailyCountHeight}),
                      "", 60, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    Bind(*UiKit::PushButton("Close", at, Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32),
+    Bind(*UiKit::PushButton("Close", at, UiKit::Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32),
          handler, &DailyRewardUIHandler::OnCloseClick);
     panel->SetActive(false);
     handler.panel = panel;

@@ -36,7 +36,6 @@ using Box = UiKit::Box;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kCard{1060.0f, 630.0f};
 constexpr Vector2 kWheelAt{RewardLayout::kWheelX, RewardLayout::kWheelY};
 constexpr float kDisc = RewardLayout::kDisc;
@@ -54,10 +53,6 @@ constexpr Color kPalette[] = {
     {0.56f, 0.33f, 0.78f, 1.0f}, {0.95f, 0.5f, 0.16f, 1.0f}, {0.14f, 0.6f, 0.66f, 1.0f},
     {0.84f, 0.22f, 0.3f, 1.0f},  {0.9f, 0.42f, 0.7f, 1.0f},
 };
-
-Box Centred(float x, float y, Vector2 size) {
-    return {kCentre, {x, y}, size};
-}
 
 void Bind(platform::Button& button, RewardSpinUIHandler& panel, void (RewardSpinUIHandler::*operation)()) {
     button.onClick += [panel = Ref<RewardSpinUIHandler>(&panel), operation] { (panel.get()->*operation)(); };
@@ -103,7 +98,7 @@ void Segments(Transform* disc, const SpinWheelSetup& setup) {
     for (int i = 0; i < segments; ++i) {
         const float centre = angle * static_cast<float>(i);
         GameObject* wedge =
-            UiKit::Node("Segment" + std::to_string(i), disc, Centred(0.0f, 0.0f, {kDisc, kDisc}));
+            UiKit::Node("Segment" + std::to_string(i), disc, UiKit::Centred(0.0f, 0.0f, {kDisc, kDisc}));
         platform::Image* image = UiKit::Picture(*wedge, "circle", SegmentColor(setup, i, best));
         image->type = platform::Image::Type::Filled;
         image->fillMethod = platform::Image::FillMethod::Radial360;
@@ -116,24 +111,26 @@ void Segments(Transform* disc, const SpinWheelSetup& setup) {
         const float radians = centre * platform::Math::Deg2Rad;
         const int count = setup.GetReward(i);
         const bool gold = SegmentColor(setup, i, best) == UiKit::kAccent;
-        platform::Text* label = UiKit::Label(
-            "Label" + std::to_string(i), disc,
-            Centred(kLabelRadius * std::sin(radians), kLabelRadius * std::cos(radians), {130.0f, 50.0f}),
-            count == 0 ? "MISS" : std::to_string(count), 34, platform::TextAnchor::MiddleCenter,
-            gold ? kDarkText : UiKit::kText, true);
+        platform::Text* label =
+            UiKit::Label("Label" + std::to_string(i), disc,
+                         UiKit::Centred(kLabelRadius * std::sin(radians), kLabelRadius * std::cos(radians),
+                                        {130.0f, 50.0f}),
+                         count == 0 ? "MISS" : std::to_string(count), 34, platform::TextAnchor::MiddleCenter,
+                         gold ? kDarkText : UiKit::kText, true);
         label->transform()->SetLocalEulerAngles({0.0f, 0.0f, -centre});
     }
 }
 
 SpinWheel& Wheel(Transform* panel, const SpinWheelSetup& setup) {
-    GameObject* group = UiKit::Node("WheelArt", panel, Centred(kWheelAt.x, kWheelAt.y, {kDisc, kDisc}));
+    GameObject* group =
+        UiKit::Node("WheelArt", panel, UiKit::Centred(kWheelAt.x, kWheelAt.y, {kDisc, kDisc}));
     Transform* at = group->transform();
-    UiKit::Picture(*UiKit::Node("Rim", at, Centred(0.0f, 0.0f, {kDisc + 34.0f, kDisc + 34.0f})), "circle",
-                   kRim);
-    UiKit::Picture(*UiKit::Node("RimRing", at, Centred(0.0f, 0.0f, {kDisc + 26.0f, kDisc + 26.0f})), "ring:6",
-                   UiKit::kAccent);
+    UiKit::Picture(*UiKit::Node("Rim", at, UiKit::Centred(0.0f, 0.0f, {kDisc + 34.0f, kDisc + 34.0f})),
+                   "circle", kRim);
+    UiKit::Picture(*UiKit::Node("RimRing", at, UiKit::Centred(0.0f, 0.0f, {kDisc + 26.0f, kDisc + 26.0f})),
+                   "ring:6", UiKit::kAccent);
 
-    GameObject* disc = UiKit::Node("Disc", at, Centred(0.0f, 0.0f, {kDisc, kDisc}));
+    GameObject* disc = UiKit::Node("Disc", at, UiKit::Centred(0.0f, 0.0f, {kDisc, kDisc}));
     Segments(disc->transform(), setup);
     auto* wheel = disc->AddComponent<SpinWheel>();
     auto* ratchet = disc->AddComponent<platform::AudioSource>();
@@ -145,9 +142,12 @@ SpinWheel& Wheel(Transform* panel, const SpinWheelSetup& setup) {
     wheel->useRandom = true;
     wheel->animationCurveSound = RatchetPitch();
 
-    UiKit::Picture(*UiKit::Node("Hub", at, Centred(0.0f, 0.0f, {104.0f, 104.0f})), "circle", UiKit::kCard);
-    UiKit::Picture(*UiKit::Node("HubCoin", at, Centred(0.0f, 0.0f, {60.0f, 60.0f})), "coin", UiKit::kAccent);
-    GameObject* pointer = UiKit::Node("Pointer", at, Centred(0.0f, kDisc / 2.0f + 6.0f, {50.0f, 60.0f}));
+    UiKit::Picture(*UiKit::Node("Hub", at, UiKit::Centred(0.0f, 0.0f, {104.0f, 104.0f})), "circle",
+                   UiKit::kCard);
+    UiKit::Picture(*UiKit::Node("HubCoin", at, UiKit::Centred(0.0f, 0.0f, {60.0f, 60.0f})), "coin",
+                   UiKit::kAccent);
+    GameObject* pointer =
+        UiKit::Node("Pointer", at, UiKit::Centred(0.0f, kDisc / 2.0f + 6.0f, {50.0f, 60.0f}));
     UiKit::Picture(*pointer, "triangle", UiKit::kText);
     pointer->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     return *wheel;
@@ -156,7 +156,7 @@ SpinWheel& Wheel(Transform* panel, const SpinWheelSetup& setup) {
 // A pop-up over the wheel, closed by its OK button (the panel's close: the first press dismisses it).
 GameObject* Popup(const char* name, Transform* panel, RewardSpinUIHandler& handler) {
     GameObject* popup = UiKit::Panel(name, panel, {640.0f, 360.0f});
-    Bind(*UiKit::PushButton("Ok", popup->transform(), Centred(0.0f, -115.0f, {220.0f, 72.0f}), "OK",
+    Bind(*UiKit::PushButton("Ok", popup->transform(), UiKit::Centred(0.0f, -115.0f, {220.0f, 72.0f}), "OK",
                             UiKit::kPanelButton, 30),
          handler, &RewardSpinUIHandler::OnCloseClick);
     popup->SetActive(false);
@@ -166,39 +166,42 @@ GameObject* Popup(const char* name, Transform* panel, RewardSpinUIHandler& handl
 void Popups(Transform* panel, RewardSpinUIHandler& handler) {
     GameObject* win = Popup("PopupWin", panel, handler);
     Transform* at = win->transform();
-    handler.textTitle = UiKit::Label("Title", at, Centred(0.0f, 100.0f, {600.0f, 60.0f}), "", 40,
+    handler.textTitle = UiKit::Label("Title", at, UiKit::Centred(0.0f, 100.0f, {600.0f, 60.0f}), "", 40,
                                      platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    UiKit::Picture(*UiKit::Node("Coin", at, Centred(-80.0f, 5.0f, {64.0f, 64.0f})), "coin", UiKit::kAccent);
-    handler.textCount = UiKit::Label("Count", at, Centred(50.0f, 5.0f, {200.0f, 80.0f}), "", 72,
+    UiKit::Picture(*UiKit::Node("Coin", at, UiKit::Centred(-80.0f, 5.0f, {64.0f, 64.0f})), "coin",
+                   UiKit::kAccent);
+    handler.textCount = UiKit::Label("Count", at, UiKit::Centred(50.0f, 5.0f, {200.0f, 80.0f}), "", 72,
                                      platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
     handler.popupWin = win;
 
     GameObject* lose = Popup("PopupLose", panel, handler);
-    UiKit::Label("Title", lose->transform(), Centred(0.0f, 100.0f, {600.0f, 60.0f}), "NO LUCK THIS TIME", 40,
-                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::Label("Text", lose->transform(), Centred(0.0f, 10.0f, {560.0f, 90.0f}),
+    UiKit::Label("Title", lose->transform(), UiKit::Centred(0.0f, 100.0f, {600.0f, 60.0f}),
+                 "NO LUCK THIS TIME", 40, platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    UiKit::Label("Text", lose->transform(), UiKit::Centred(0.0f, 10.0f, {560.0f, 90.0f}),
                  "The wheel stopped on MISS. Watch another advertisement for a new spin.", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     handler.popupLose = lose;
 }
 
 void Column(Transform* panel, const SpinWheelSetup& setup, RewardSpinUIHandler& handler) {
-    UiKit::Label("Offer", panel, Centred(kColumnX, 170.0f, {420.0f, 80.0f}),
+    UiKit::Label("Offer", panel, UiKit::Centred(kColumnX, 170.0f, {420.0f, 80.0f}),
                  "Every advertisement you watch gives one spin.", 26, platform::TextAnchor::MiddleCenter,
                  UiKit::kDimText);
-    UiKit::Label("Best", panel, Centred(kColumnX, 100.0f, {420.0f, 50.0f}),
+    UiKit::Label("Best", panel, UiKit::Centred(kColumnX, 100.0f, {420.0f, 50.0f}),
                  "WIN UP TO " + std::to_string(BestPrize(setup)) + " COINS", 32,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     handler.spinBtn =
-        UiKit::PushButton("Spin", panel, Centred(kColumnX, 0.0f, {320.0f, 100.0f}), "SPIN", kSpin, 44);
+        UiKit::PushButton("Spin", panel, UiKit::Centred(kColumnX, 0.0f, {320.0f, 100.0f}), "SPIN", kSpin, 44);
     Bind(*handler.spinBtn, handler, &RewardSpinUIHandler::OnClickSpin);
-    UiKit::Label("MoneyCaption", panel, Centred(kColumnX, -100.0f, {420.0f, 36.0f}), "REWARDS SO FAR", 22,
-                 platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
-    UiKit::Picture(*UiKit::Node("Coin", panel, Centred(kColumnX - 60.0f, -145.0f, {40.0f, 40.0f})), "coin",
-                   UiKit::kAccent);
-    handler.moneyText = UiKit::Label("Money", panel, Centred(kColumnX + 52.0f, -145.0f, {160.0f, 50.0f}), "",
-                                     36, platform::TextAnchor::MiddleLeft, UiKit::kText, true);
-    Bind(*UiKit::PushButton("Close", panel, Centred(kColumnX, -240.0f, {220.0f, 70.0f}), "CLOSE", kQuiet, 28),
+    UiKit::Label("MoneyCaption", panel, UiKit::Centred(kColumnX, -100.0f, {420.0f, 36.0f}), "REWARDS SO FAR",
+                 22, platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
+    UiKit::Picture(*UiKit::Node("Coin", panel, UiKit::Centred(kColumnX - 60.0f, -145.0f, {40.0f, 40.0f})),
+                   "coin", UiKit::kAccent);
+    handler.moneyText =
+        UiKit::Label("Money", panel, UiKit::Centred(kColumnX + 52.0f, -145.0f, {160.0f, 50.0f}), "", 36,
+                     platform::TextAnchor::MiddleLeft, UiKit::kText, true);
+    Bind(*UiKit::PushButton("Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 70.0f}), "CLOSE",
+                            kQuiet, 28),
          handler, &RewardSpinUIHandler::OnCloseClick);
 }
 
@@ -229,7 +232,7 @@ RewardSpinScript* RewardWheelPanel::Build(Transform* parent, std::shared_ptr<con
 
     GameObject* panel = UiKit::Panel("Panel", root->transform(), kCard);
     Transform* card = CardFit::Card(*panel, kCard);
-    UiKit::Label("Title", card, Centred(0.0f, 270.0f, {900.0f, 60.0f}), "REWARD WHEEL", 46,
+    UiKit::Label("Title", card, UiKit::Centred(0.0f, 270.0f, {900.0f, 60.0f}), "REWARD WHEEL", 46,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     Wheel(card, *setup);
     Column(card, *setup, *handler);

@@ -27,7 +27,6 @@ using Box = UiKit::Box;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kPanelButton{240.0f, 76.0f};
 constexpr int kTitle = 52;
 constexpr int kBody = 30;
@@ -35,12 +34,8 @@ constexpr int kButtonText = 30;
 constexpr platform::Color kWin{0.36f, 0.86f, 0.46f, 1.0f};
 constexpr platform::Color kLose{0.95f, 0.36f, 0.3f, 1.0f};
 
-Box Centred(float x, float y, Vector2 size) {
-    return {kCentre, {x, y}, size};
-}
-
 platform::Text* Title(Transform* panel, float y, const std::string& text, const platform::Color& color) {
-    return UiKit::Label("Title", panel, Centred(0.0f, y, {700.0f, 70.0f}), text, kTitle,
+    return UiKit::Label("Title", panel, UiKit::Centred(0.0f, y, {700.0f, 70.0f}), text, kTitle,
                         platform::TextAnchor::MiddleCenter, color, true);
 }
 
@@ -48,9 +43,9 @@ platform::Text* Title(Transform* panel, float y, const std::string& text, const 
 template <class Action>
 void Choice(const char* name, Transform* panel, float x, float y, const std::string& caption,
             MainController& controller, Action action, Vector2 size = kPanelButton) {
-    ControllerActions::OnClick(
-        *UiKit::PushButton(name, panel, Centred(x, y, size), caption, UiKit::kPanelButton, kButtonText),
-        controller, action);
+    ControllerActions::OnClick(*UiKit::PushButton(name, panel, UiKit::Centred(x, y, size), caption,
+                                                  UiKit::kPanelButton, kButtonText),
+                               controller, action);
 }
 
 // Opened by the run; closing it starts the run.
@@ -58,10 +53,10 @@ void Briefing(Transform* canvas, MainController& controller) {
     GameObject* panel = UiKit::Panel("Tutorial", canvas, {800.0f, 440.0f});
     auto* briefing = panel->AddComponent<Tutorial>();
     briefing->missionLabel = Title(panel->transform(), 150.0f, "", UiKit::kAccent);
-    briefing->label = UiKit::Label("Text", panel->transform(), Centred(0.0f, 15.0f, {720.0f, 190.0f}), "",
-                                   kBody, platform::TextAnchor::MiddleCenter);
+    briefing->label = UiKit::Label("Text", panel->transform(), UiKit::Centred(0.0f, 15.0f, {720.0f, 190.0f}),
+                                   "", kBody, platform::TextAnchor::MiddleCenter);
     platform::Button* close =
-        UiKit::PushButton("Close", panel->transform(), Centred(0.0f, -155.0f, kPanelButton), "START",
+        UiKit::PushButton("Close", panel->transform(), UiKit::Centred(0.0f, -155.0f, kPanelButton), "START",
                           UiKit::kPanelButton, kButtonText);
     close->onClick += [briefing = Ref<Tutorial>(briefing)] { briefing->Click(); };
     briefing->buttonLabel = close->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
@@ -110,7 +105,7 @@ void PassengerOffer(Transform* canvas, MainController& controller) {
     GameObject* panel = UiKit::Panel("PassengerPopup", canvas, {720.0f, 380.0f});
     Transform* parent = panel->transform();
     Title(parent, 120.0f, "Ride as a passenger", UiKit::kText);
-    UiKit::Label("Text", parent, Centred(0.0f, 20.0f, {640.0f, 110.0f}),
+    UiKit::Label("Text", parent, UiKit::Centred(0.0f, 20.0f, {640.0f, 110.0f}),
                  "For 300 coins the train drives itself to the next station while you watch.", kBody);
     auto back_to_the_run = [](MainController& c) {
         c.passengerPopup->SetActive(false);
@@ -163,11 +158,11 @@ void Stars(Transform* panel, WinSummary& summary) {
     for (size_t i = 0; i < summary.stars.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 92.0f;
         summary.stars[i] = UiKit::Picture(
-            *UiKit::Node("Star" + std::to_string(i + 1), panel, Centred(x, 150.0f, {76.0f, 76.0f})), "star",
-            WinSummary::kMissed);
+            *UiKit::Node("Star" + std::to_string(i + 1), panel, UiKit::Centred(x, 150.0f, {76.0f, 76.0f})),
+            "star", WinSummary::kMissed);
     }
-    summary.best = UiKit::Label("NewBest", panel, Centred(250.0f, 150.0f, {200.0f, 40.0f}), "New best!", 26,
-                                platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
+    summary.best = UiKit::Label("NewBest", panel, UiKit::Centred(250.0f, 150.0f, {200.0f, 40.0f}),
+                                "New best!", 26, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
     summary.best->gameObject()->SetActive(false);
 }
 
@@ -177,13 +172,13 @@ void WinScreen(Transform* canvas, MainController& controller) {
     Title(parent, 235.0f, "MISSION COMPLETE", kWin);
     auto* summary = panel->AddComponent<WinSummary>();
     Stars(parent, *summary);
-    UiKit::Label("RewardCaption", parent, Centred(-130.0f, 70.0f, {220.0f, 60.0f}), "Reward", kBody + 6,
-                 platform::TextAnchor::MiddleRight, UiKit::kDimText);
-    UiKit::Picture(*UiKit::Node("Coin", parent, Centred(24.0f, 70.0f, {48.0f, 48.0f})), "coin",
+    UiKit::Label("RewardCaption", parent, UiKit::Centred(-130.0f, 70.0f, {220.0f, 60.0f}), "Reward",
+                 kBody + 6, platform::TextAnchor::MiddleRight, UiKit::kDimText);
+    UiKit::Picture(*UiKit::Node("Coin", parent, UiKit::Centred(24.0f, 70.0f, {48.0f, 48.0f})), "coin",
                    UiKit::kAccent);
-    controller.win_reward = UiKit::Label("Reward", parent, Centred(160.0f, 70.0f, {180.0f, 60.0f}), "0",
-                                         kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    summary->stops = UiKit::Label("Stops", parent, Centred(0.0f, -75.0f, {760.0f, 180.0f}), "", 24,
+    controller.win_reward = UiKit::Label("Reward", parent, UiKit::Centred(160.0f, 70.0f, {180.0f, 60.0f}),
+                                         "0", kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
+    summary->stops = UiKit::Label("Stops", parent, UiKit::Centred(0.0f, -75.0f, {760.0f, 180.0f}), "", 24,
                                   platform::TextAnchor::UpperCenter, UiKit::kText);
     // Four in a row: the coins just won may buy an upgrade before the next run.
     const Vector2 narrow{190.0f, kPanelButton.y};
@@ -208,7 +203,7 @@ void LoseScreen(Transform* canvas, MainController& controller) {
     Transform* parent = panel->transform();
     Title(parent, 150.0f, "MISSION FAILED", kLose);
     // The rules put the reason here when they end the run.
-    controller.lose_text = UiKit::Label("Text", parent, Centred(0.0f, 25.0f, {680.0f, 150.0f}),
+    controller.lose_text = UiKit::Label("Text", parent, UiKit::Centred(0.0f, 25.0f, {680.0f, 150.0f}),
                                         "The mission was not completed.", kBody);
     const Vector2 narrow{200.0f, kPanelButton.y};
     Choice(
@@ -226,8 +221,8 @@ void LoseScreen(Transform* canvas, MainController& controller) {
 void LoadingScreen(Transform* canvas, MainController& controller) {
     GameObject* screen = UiKit::Fill("Loading", canvas);
     UiKit::Picture(*screen, "rect", platform::Color(0.02f, 0.03f, 0.05f, 1.0f), true);
-    UiKit::Label("Text", screen->transform(), Centred(0.0f, 0.0f, {600.0f, 80.0f}), "LOADING...", kTitle,
-                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
+    UiKit::Label("Text", screen->transform(), UiKit::Centred(0.0f, 0.0f, {600.0f, 80.0f}), "LOADING...",
+                 kTitle, platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     screen->SetActive(false);
     controller.loading_screen = screen;
 }

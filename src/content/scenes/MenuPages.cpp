@@ -59,10 +59,6 @@ const LineLook& LookOf(int line) {
     return kLineLooks[static_cast<size_t>(line - 1) % std::size(kLineLooks)];
 }
 
-Box Centred(float x, float y, Vector2 size) {
-    return {kCentre, {x, y}, size};
-}
-
 GameObject* Find(Transform* canvas, const char* path) {
     // Paths in MenuSceneNames start at the canvas.
     const std::string_view full(path);
@@ -93,24 +89,24 @@ platform::Slider* Bar(const std::string& name, Transform* parent, const Box& box
 void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* info, MenuController& menu) {
     const LineLook& look = LookOf(line);
     GameObject* card =
-        MenuKit::Card("Line" + std::to_string(line), page, Centred(x, -10.0f, {480.0f, 400.0f}));
+        MenuKit::Card("Line" + std::to_string(line), page, UiKit::Centred(x, -10.0f, {480.0f, 400.0f}));
     Transform* t = card->transform();
     UiKit::Picture(*UiKit::Node("Band", t, {{0.5f, 1.0f}, {0.0f, -14.0f}, {452.0f, 12.0f}}), "pill",
                    look.color);
-    UiKit::Label("Name", t, Centred(0.0f, 140.0f, {440.0f, 60.0f}), LineName(line), 44,
+    UiKit::Label("Name", t, UiKit::Centred(0.0f, 140.0f, {440.0f, 60.0f}), LineName(line), 44,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::Label("Blurb", t, Centred(0.0f, 92.0f, {440.0f, 40.0f}), look.blurb, 24,
+    UiKit::Label("Blurb", t, UiKit::Centred(0.0f, 92.0f, {440.0f, 40.0f}), look.blurb, 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     if (info && !info->stations.empty()) {
-        UiKit::Label("Stations", t, Centred(0.0f, 40.0f, {440.0f, 36.0f}),
+        UiKit::Label("Stations", t, UiKit::Centred(0.0f, 40.0f, {440.0f, 36.0f}),
                      std::to_string(info->StationsCount()) + " stations", 24,
                      platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-        UiKit::Label("Ends", t, Centred(0.0f, 2.0f, {440.0f, 36.0f}),
+        UiKit::Label("Ends", t, UiKit::Centred(0.0f, 2.0f, {440.0f, 36.0f}),
                      info->stations.front() + "  -  " + info->stations.back(), 22,
                      platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     }
 
-    platform::Button* missions = MenuKit::Button("Missions", t, Centred(0.0f, -78.0f, {380.0f, 72.0f}),
+    platform::Button* missions = MenuKit::Button("Missions", t, UiKit::Centred(0.0f, -78.0f, {380.0f, 72.0f}),
                                                  "MISSIONS", MenuKit::kPlay, 30);
     auto* mission_line = missions->gameObject()->AddComponent<LineButton>();
     mission_line->id = line;
@@ -121,8 +117,8 @@ void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* in
         m.Level->SetActive(true);
     });
 
-    platform::Button* free_ride = MenuKit::Button("FreeRide", t, Centred(0.0f, -160.0f, {380.0f, 64.0f}),
-                                                  "FREE RIDE", UiKit::kPanelButton);
+    platform::Button* free_ride = MenuKit::Button(
+        "FreeRide", t, UiKit::Centred(0.0f, -160.0f, {380.0f, 64.0f}), "FREE RIDE", UiKit::kPanelButton);
     auto* free_line = free_ride->gameObject()->AddComponent<LineButton>();
     free_line->id = line;
     free_line->isFreeRide = true;
@@ -167,8 +163,8 @@ public:
 
 void MissionButton(Transform* grid, int mission, MenuController& menu) {
     const int column = (mission - 1) % kMissionColumns, row = (mission - 1) / kMissionColumns;
-    const Box box = Centred((static_cast<float>(column) - 2.0f) * 196.0f,
-                            (1.0f - static_cast<float>(row)) * 142.0f, {176.0f, 124.0f});
+    const Box box = UiKit::Centred((static_cast<float>(column) - 2.0f) * 196.0f,
+                                   (1.0f - static_cast<float>(row)) * 142.0f, {176.0f, 124.0f});
     // Its label is child 0; the reward's coin and figure (children 1 and 2) show only while open.
     platform::Button* button = MenuKit::Button("Mission" + std::to_string(mission), grid, box,
                                                std::to_string(mission), MenuKit::kQuiet, 44);
@@ -176,13 +172,14 @@ void MissionButton(Transform* grid, int mission, MenuController& menu) {
     platform::Text* label = t->GetChild(0)->gameObject()->GetComponent<platform::Text>();
     label->transform()->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition = {0.0f,
                                                                                                    14.0f};
-    UiKit::Picture(*UiKit::Node("Coin", t, Centred(-22.0f, -36.0f, {22.0f, 22.0f})), "coin", UiKit::kAccent);
+    UiKit::Picture(*UiKit::Node("Coin", t, UiKit::Centred(-22.0f, -36.0f, {22.0f, 22.0f})), "coin",
+                   UiKit::kAccent);
     UiKit::Label("Reward", t, {kCentre, {-6.0f, -36.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
                  platform::TextAnchor::MiddleLeft, UiKit::kText, true);
     platform::Text* mark =
         UiKit::Label("Mark", t, {{1.0f, 1.0f}, {-10.0f, -8.0f}, {80.0f, 24.0f}, {1.0f, 1.0f}}, "", 18,
                      platform::TextAnchor::MiddleRight, UiKit::kText, true);
-    GameObject* lock = UiKit::Node("Lock", t, Centred(0.0f, 0.0f, {40.0f, 40.0f}));
+    GameObject* lock = UiKit::Node("Lock", t, UiKit::Centred(0.0f, 0.0f, {40.0f, 40.0f}));
     auto* level = t->gameObject()->AddComponent<LevelButton>();
     level->button = button;
     level->label = label;
@@ -213,13 +210,13 @@ public:
 };
 
 void ControlChoice(Transform* card, MenuController& menu) {
-    UiKit::Label("ControlsCaption", card, Centred(0.0f, 150.0f, {460.0f, 40.0f}), "CONTROLS", 26,
+    UiKit::Label("ControlsCaption", card, UiKit::Centred(0.0f, 150.0f, {460.0f, 40.0f}), "CONTROLS", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
-    platform::Button* arcade =
-        MenuKit::Button("Arcade", card, Centred(-115.0f, 95.0f, {210.0f, 64.0f}), "ARCADE", MenuKit::kQuiet);
-    platform::Button* hardcore =
-        MenuKit::Button("Hardcore", card, Centred(115.0f, 95.0f, {210.0f, 64.0f}), "LEVERS", MenuKit::kQuiet);
-    UiKit::Label("ControlsHint", card, Centred(0.0f, 45.0f, {460.0f, 34.0f}),
+    platform::Button* arcade = MenuKit::Button(
+        "Arcade", card, UiKit::Centred(-115.0f, 95.0f, {210.0f, 64.0f}), "ARCADE", MenuKit::kQuiet);
+    platform::Button* hardcore = MenuKit::Button(
+        "Hardcore", card, UiKit::Centred(115.0f, 95.0f, {210.0f, 64.0f}), "LEVERS", MenuKit::kQuiet);
+    UiKit::Label("ControlsHint", card, UiKit::Centred(0.0f, 45.0f, {460.0f, 34.0f}),
                  "Arcade: smooth sliders. Levers: notched power and brake.", 17,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     auto* chosen = card->gameObject()->AddComponent<ChosenLayout>();
@@ -236,27 +233,27 @@ void ControlChoice(Transform* card, MenuController& menu) {
 }
 
 void VolumeChoice(Transform* card) {
-    UiKit::Label("VolumeCaption", card, Centred(0.0f, -20.0f, {460.0f, 40.0f}), "SOUND VOLUME", 26,
+    UiKit::Label("VolumeCaption", card, UiKit::Centred(0.0f, -20.0f, {460.0f, 40.0f}), "SOUND VOLUME", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
     platform::Slider* volume =
-        Bar("Volume", card, Centred(0.0f, -70.0f, {400.0f, 22.0f}), UiKit::kAccent, true);
+        Bar("Volume", card, UiKit::Centred(0.0f, -70.0f, {400.0f, 22.0f}), UiKit::kAccent, true);
     volume->SetValueWithoutNotify(SoundVolume::Stored());
     volume->onValueChanged += [](float value) { SoundVolume::Set(value); };
 }
 
 void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
-    platform::Button* erase = MenuKit::Button("Erase", card, Centred(0.0f, -160.0f, {320.0f, 64.0f}),
+    platform::Button* erase = MenuKit::Button("Erase", card, UiKit::Centred(0.0f, -160.0f, {320.0f, 64.0f}),
                                               "ERASE PROGRESS", MenuKit::kDanger, 26);
     GameObject* confirm = UiKit::Panel("Confirm", page, {640.0f, 340.0f});
     Transform* c = confirm->transform();
-    UiKit::Label("Title", c, Centred(0.0f, 100.0f, {560.0f, 60.0f}), "ERASE ALL PROGRESS?", 40,
+    UiKit::Label("Title", c, UiKit::Centred(0.0f, 100.0f, {560.0f, 60.0f}), "ERASE ALL PROGRESS?", 40,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::Label("Text", c, Centred(0.0f, 25.0f, {560.0f, 80.0f}),
+    UiKit::Label("Text", c, UiKit::Centred(0.0f, 25.0f, {560.0f, 80.0f}),
                  "Coins, missions, trains and upgrades go back to a new start. This cannot be undone.", 24);
-    platform::Button* yes =
-        MenuKit::Button("Yes", c, Centred(-130.0f, -100.0f, {220.0f, 68.0f}), "ERASE", MenuKit::kDanger);
-    platform::Button* no =
-        MenuKit::Button("No", c, Centred(130.0f, -100.0f, {220.0f, 68.0f}), "KEEP", UiKit::kPanelButton);
+    platform::Button* yes = MenuKit::Button("Yes", c, UiKit::Centred(-130.0f, -100.0f, {220.0f, 68.0f}),
+                                            "ERASE", MenuKit::kDanger);
+    platform::Button* no = MenuKit::Button("No", c, UiKit::Centred(130.0f, -100.0f, {220.0f, 68.0f}), "KEEP",
+                                           UiKit::kPanelButton);
     confirm->SetActive(false);
     erase->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(true); };
     MenuKit::OnClick(*yes, menu, [confirm = Ref<GameObject>(confirm)](MenuController& m) {
@@ -392,7 +389,7 @@ void MenuPages::Missions(Transform* canvas, MenuController& menu) {
     Transform* t = page->transform();
     menu.Level = page;
     page->AddComponent<LineTitleText>()->text = MenuKit::Title(t, LineTitle(1));
-    GameObject* grid = UiKit::Node("Missions", t, Centred(0.0f, -20.0f, {980.0f, 430.0f}));
+    GameObject* grid = UiKit::Node("Missions", t, UiKit::Centred(0.0f, -20.0f, {980.0f, 430.0f}));
     for (int mission = 1; mission <= kMissionsPerLine; ++mission)
         MissionButton(grid->transform(), mission, menu);
     grid->AddComponent<MissionRewards>();
@@ -438,11 +435,11 @@ void MenuPages::Loading(Transform* canvas, MenuController& menu) {
     GameObject* screen = UiKit::Fill("Loading", canvas);
     UiKit::Picture(*screen, "rect", platform::Color(0.02f, 0.03f, 0.05f, 1.0f), true);
     Transform* t = screen->transform();
-    UiKit::Label("Text", t, Centred(0.0f, 40.0f, {600.0f, 80.0f}), "LOADING...", 52,
+    UiKit::Label("Text", t, UiKit::Centred(0.0f, 40.0f, {600.0f, 80.0f}), "LOADING...", 52,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     auto* loading = screen->AddComponent<::Loading>();
     loading->Back = screen;
-    loading->Progress = Bar("Bar", t, Centred(0.0f, -40.0f, {560.0f, 18.0f}), UiKit::kAccent, false);
+    loading->Progress = Bar("Bar", t, UiKit::Centred(0.0f, -40.0f, {560.0f, 18.0f}), UiKit::kAccent, false);
     screen->SetActive(false);
     menu.Loading = screen;
 }

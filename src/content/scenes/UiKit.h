@@ -46,6 +46,11 @@ public:
 
     UiKit() = delete;
 
+    // A box hanging on the parent's centre, its own centre `x`, `y` from it.
+    static constexpr Box Centred(float x, float y, platform::Vector2 size) {
+        return {{0.5f, 0.5f}, {x, y}, size};
+    }
+
     // Sprites are shared records: one per shape name for the whole process.
     static std::shared_ptr<const platform::Sprite> Shape(std::string_view name);
 

@@ -33,10 +33,6 @@ constexpr int kTrains = 3;
 // The shop's cards not chosen stand a little smaller.
 constexpr float kCardScale = 0.92f;
 
-Box Centred(float x, float y, Vector2 size) {
-    return {kCentre, {x, y}, size};
-}
-
 platform::Text* Text(const std::string& name, Transform* parent, const Box& box, const std::string& text,
                      int size, platform::TextAnchor anchor = platform::TextAnchor::MiddleLeft,
                      const platform::Color& color = UiKit::kText, bool bold = true) {
@@ -68,7 +64,7 @@ struct Row {
 Row TrackRow(Transform* card, const char* name, const char* caption, float y, UpgradeMaster& master,
              int track) {
     platform::Button* choose =
-        MenuKit::Button(name, card, Centred(0.0f, y, {540.0f, 76.0f}), "", MenuKit::kQuiet);
+        MenuKit::Button(name, card, UiKit::Centred(0.0f, y, {540.0f, 76.0f}), "", MenuKit::kQuiet);
     Transform* t = choose->transform();
     Text("Caption", t, {kLeft, {18.0f, 0.0f}, {150.0f, 40.0f}, {0.0f, 0.5f}}, caption, 24);
     GameObject* track_back = UiKit::Node("Track", t, {kLeft, {160.0f, 0.0f}, {150.0f, 16.0f}, {0.0f, 0.5f}});
@@ -126,7 +122,7 @@ void Tracks(Transform* page, UpgradeMaster& master) {
     master.incrValue = Text("IncrValue", t, {kLeft, {340.0f, -100.0f}, {80.0f, 50.0f}, {0.0f, 0.5f}}, "", 30,
                             platform::TextAnchor::MiddleLeft, MenuKit::kWon);
     platform::Button* buy =
-        MenuKit::Button("BuyButton", t, Centred(0.0f, -180.0f, {400.0f, 70.0f}), "", MenuKit::kPlay);
+        MenuKit::Button("BuyButton", t, UiKit::Centred(0.0f, -180.0f, {400.0f, 70.0f}), "", MenuKit::kPlay);
     Text("Caption", buy->transform(), {kLeft, {30.0f, 0.0f}, {200.0f, 50.0f}, {0.0f, 0.5f}}, "UPGRADE", 28);
     master.upgradePrice =
         CoinFigure("Price", buy->transform(), {kLeft, {240.0f, 0.0f}, {150.0f, 50.0f}, {0.0f, 0.5f}}, 30);
@@ -189,14 +185,14 @@ GameObject* Upgrades(Transform* canvas, MenuController& menu, BackdropDrift& dri
 void ShopCard(Transform* list, int train, MenuController& menu) {
     GameObject* card =
         MenuKit::Card("Card" + std::to_string(train), list,
-                      Centred((static_cast<float>(train) - 1.0f) * 380.0f, 0.0f, {360.0f, 420.0f}));
+                      UiKit::Centred((static_cast<float>(train) - 1.0f) * 380.0f, 0.0f, {360.0f, 420.0f}));
     card->transform()->SetLocalScale(platform::Vector3(kCardScale));
     Transform* t = card->transform();
     auto* block = card->AddComponent<ShopBlock>();
-    block->nameTrain = Text("Name", t, Centred(0.0f, 170.0f, {330.0f, 50.0f}), "", 30,
+    block->nameTrain = Text("Name", t, UiKit::Centred(0.0f, 170.0f, {330.0f, 50.0f}), "", 30,
                             platform::TextAnchor::MiddleCenter, UiKit::kAccent);
     block->trainImage = UiKit::Picture(
-        *UiKit::Node("Nose", t, Centred(0.0f, 120.0f, {60.0f, 36.0f})),
+        *UiKit::Node("Nose", t, UiKit::Centred(0.0f, 120.0f, {60.0f, 36.0f})),
         std::array{"rounded:3", "rounded:12", "pill"}[static_cast<size_t>(train)], UiKit::kText);
     const auto stat = [&](const char* name, const char* caption, float y, const char* unit) {
         Text(std::string(name) + "Caption", t, {kCentre, {-150.0f, y}, {150.0f, 36.0f}, {0.0f, 0.5f}},
@@ -209,16 +205,17 @@ void ShopCard(Transform* list, int train, MenuController& menu) {
     block->engineText = stat("Engine", "SPEED", 60.0f, "km/h");
     block->brakeText = stat("Brakes", "BRAKES", 20.0f, "%");
     block->capacityText = stat("Capacity", "CAPACITY", -20.0f, "seats");
-    block->buyButton = MenuKit::Button("Buy", t, Centred(0.0f, -90.0f, {300.0f, 64.0f}), "", MenuKit::kWon);
+    block->buyButton =
+        MenuKit::Button("Buy", t, UiKit::Centred(0.0f, -90.0f, {300.0f, 64.0f}), "", MenuKit::kWon);
     Text("Caption", block->buyButton->transform(), {kLeft, {24.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 0.5f}},
          "BUY", 26);
     block->priceText = CoinFigure("Price", block->buyButton->transform(),
                                   {kLeft, {120.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, 26);
     block->priceText->color = UiKit::kText;
-    block->selectButton =
-        MenuKit::Button("Select", t, Centred(0.0f, -165.0f, {300.0f, 60.0f}), "CHOOSE", UiKit::kPanelButton);
+    block->selectButton = MenuKit::Button("Select", t, UiKit::Centred(0.0f, -165.0f, {300.0f, 60.0f}),
+                                          "CHOOSE", UiKit::kPanelButton);
     block->goButton =
-        MenuKit::Button("Go", t, Centred(0.0f, -90.0f, {300.0f, 64.0f}), "DRIVE", MenuKit::kPlay, 28);
+        MenuKit::Button("Go", t, UiKit::Centred(0.0f, -90.0f, {300.0f, 64.0f}), "DRIVE", MenuKit::kPlay, 28);
     block->goButton->gameObject()->SetActive(false);
     block->goldText = menu.goldObjects.front();
 }
@@ -228,7 +225,7 @@ void Shop(Transform* canvas, MenuController& menu, BackdropDrift& drift) {
     Transform* t = page->transform();
     menu.SelectTrain = page;
     MenuKit::Title(t, "TRAINS");
-    Transform* list = UiKit::Node("Cards", t, Centred(0.0f, -10.0f, {1140.0f, 420.0f}))->transform();
+    Transform* list = UiKit::Node("Cards", t, UiKit::Centred(0.0f, -10.0f, {1140.0f, 420.0f}))->transform();
     for (int train = 0; train < kTrains; ++train) ShopCard(list, train, menu);
     platform::Button* upgrades =
         MenuKit::Button("Upgrades", t, {kBottomRight, {-40.0f, 40.0f}, {300.0f, 70.0f}, {1.0f, 0.0f}},
