@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ambience/DayAndNight.h"
+#include "ambience/RainShelter.h"
 #include "ambience/SetWeatherOnLevel.h"
 #include "content/controls/CabShortcuts.h"
 #include "content/scenes/AdsManagerBuilder.h"
@@ -156,4 +157,8 @@ void GameScene::Build(platform::World& world) {
     auto* zones = GameObject::Create("TunnelZones")->AddComponent<TunnelZones>();
     zones->subway = controller.subway;
     zones->covers = events->Tunnels;
+    auto* shelter = rig.rain->gameObject()->AddComponent<RainShelter>();
+    shelter->rain = rig.rain;
+    shelter->open_air = events->Tunnels;
+    shelter->train = &head;
 }
