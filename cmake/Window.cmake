@@ -1,14 +1,18 @@
-# The window app: the SDL2 + OpenGL backend (the only code that touches them), the `metro`
-# executable, and the render tests that drive the built game through its window.
+# The window app: the OpenGL renderer, the SDL2 window, input and sound over it (the only code that
+# touches them), the `metro` executable, and the render tests that drive the built game through its window.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
+metro_collect(PLATFORM_GL_SOURCES src/platform/gl)
+add_library(metro_platform_gl STATIC ${PLATFORM_GL_SOURCES})
+target_link_libraries(metro_platform_gl PUBLIC metro_platform PkgConfig::EPOXY)
+# Where the interface font is looked for when METRO_FONT_DIR is not set.
+target_compile_definitions(metro_platform_gl PRIVATE METRO_FONT_DIR="/usr/share/fonts/truetype/dejavu")
+
 metro_collect(PLATFORM_SDL_SOURCES src/platform/sdl)
 add_library(metro_platform_sdl STATIC ${PLATFORM_SDL_SOURCES})
-target_link_libraries(metro_platform_sdl PUBLIC metro_platform PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::OPENAL)
-# Where the interface font is looked for when METRO_FONT_DIR is not set.
-target_compile_definitions(metro_platform_sdl PRIVATE METRO_FONT_DIR="/usr/share/fonts/truetype/dejavu")
+target_link_libraries(metro_platform_sdl PUBLIC metro_platform_gl PkgConfig::SDL2 PkgConfig::OPENAL)
 
 file(GLOB_RECURSE METRO_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/metro/*.cpp)
 add_executable(metro ${METRO_APP_SOURCES})

@@ -12,8 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
+#include "platform/gl/Screenshot.h"
 #include "platform/render/PoseHistory.h"
-#include "platform/sdl/Screenshot.h"
 
 #if defined(__linux__)
 #include <sys/resource.h>

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gl/OffscreenTarget.h"
+#include "platform/gl/Renderer.h"
 #include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/InputBridge.h"
-#include "platform/sdl/OffscreenTarget.h"
-#include "platform/sdl/Renderer.h"
 #include "platform/sdl/Window.h"
 
 namespace platform {

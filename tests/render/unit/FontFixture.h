@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/sdl/FontAtlas.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/TextLayout.h"
 
 // The interface font, loaded once for every test that lays out text; tests skip where the DejaVu
 // files are not installed.

@@ -1,5 +1,5 @@
 // Culling volumes: which boxes and spheres a camera may see, and boxes carried through transforms.
-#include "platform/sdl/Frustum.h"
+#include "platform/gl/Frustum.h"
 
 #include <gtest/gtest.h>
 

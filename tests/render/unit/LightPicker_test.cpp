@@ -1,5 +1,5 @@
 // Which lights shade a draw: the brightest sun, and the nearest lamps that reach the renderer.
-#include "platform/sdl/LightPicker.h"
+#include "platform/gl/LightPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/gl/Frustum.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderRegistry.h"
-#include "platform/sdl/Frustum.h"
 
 using namespace platform;
 

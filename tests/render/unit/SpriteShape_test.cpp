@@ -1,5 +1,5 @@
 // How sprite names choose the interface's procedural pictures.
-#include "platform/sdl/SpriteShape.h"
+#include "platform/gl/SpriteShape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Setting text: lines, wrapping, alignment in a box, best fit, and UTF-8.
-#include "platform/sdl/TextLayout.h"
+#include "platform/gl/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Interface quads: fills cut images, groups fade them, text becomes letters, sprites pick shapes.
-#include "platform/sdl/UiGeometry.h"
+#include "platform/gl/UiGeometry.h"
 
 #include <gtest/gtest.h>
 
