@@ -27,7 +27,8 @@ bool Demo(std::string_view text, AppOptions::Demo& demo) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--demo LINE[:MISSION]]\n"
+    return "usage: metro [--data-dir DIR] [--seed N] [--size WxH] [--fullscreen] [--gles] [--demo "
+           "LINE[:MISSION]]\n"
            "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
            "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot]\n"
            "             [--click PATH]...\n";
@@ -58,6 +59,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
             ok = Size(value, out.app.window.width, out.app.window.height);
         } else if (flag == "--fullscreen") {
             out.app.window.fullscreen = true;
+        } else if (flag == "--gles") {
+            out.app.window.gles = true;
         } else if (flag == "--demo") {
             Demo demo;
             ok = ::Demo(value, demo);

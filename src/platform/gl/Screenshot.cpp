@@ -1,12 +1,11 @@
 #include "platform/gl/Screenshot.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/gl/GlApi.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 std::string_view VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+    return GlIsDesktop() ? "#version 330 core\n" : "#version 300 es\n";
 }
 
 // Returns 0 after logging when the stage does not compile.

@@ -1,9 +1,9 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "platform/core/Log.h"
+#include "platform/gl/GlApi.h"
 
 namespace platform {
 
@@ -33,7 +33,10 @@ bool Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    RequestContext(SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+    if (options.gles)
+        RequestContext(SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
+    else
+        RequestContext(SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -47,7 +50,7 @@ bool Window::Open(const Options& options) {
     }
     fullscreen_ = options.fullscreen;
     context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
+    if (!context_ && !options.gles) {
         // Phones and some embedded drivers offer only GLES; the shaders are written for both.
         RequestContext(SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
         context_ = SDL_GL_CreateContext(window_);

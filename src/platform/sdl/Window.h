@@ -18,6 +18,9 @@ public:
         bool fullscreen = false;
         bool vsync = true;
         bool hidden = false;  // an off-screen run (screenshots) never shows the window
+        // A GLES 3.0 context only, the API browsers offer as WebGL2: the desktop then draws
+        // through the same calls and shader language as the web build.
+        bool gles = false;
     };
 
     Window() = default;

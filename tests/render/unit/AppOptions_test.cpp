@@ -18,10 +18,11 @@ bool Parse(std::vector<std::string> args, AppOptions& out, std::string& error) {
 TEST(AppOptionsParse, ReadsEveryFlag) {
     AppOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--data-dir",   "/tmp/d", "--seed",  "42",           "--size",     "1920x1080",
-                       "--fullscreen", "--demo", "2:5",     "--screenshot", "/tmp/s.png", "--after",
-                       "2.5",          "--mute", "--scene", "Menu",         "--view",     "1",
-                       "--volume",     "0.4",    "--click", "A/B",          "--click",    "C"},
+    ASSERT_TRUE(Parse({"--data-dir",   "/tmp/d",       "--seed",  "42",      "--size",
+                       "1920x1080",    "--fullscreen", "--gles",  "--demo",  "2:5",
+                       "--screenshot", "/tmp/s.png",   "--after", "2.5",     "--mute",
+                       "--scene",      "Menu",         "--view",  "1",       "--volume",
+                       "0.4",          "--click",      "A/B",     "--click", "C"},
                       o, error))
         << error;
     EXPECT_EQ(o.data_dir, "/tmp/d");
@@ -29,6 +30,7 @@ TEST(AppOptionsParse, ReadsEveryFlag) {
     EXPECT_EQ(o.app.window.width, 1920);
     EXPECT_EQ(o.app.window.height, 1080);
     EXPECT_TRUE(o.app.window.fullscreen);
+    EXPECT_TRUE(o.app.window.gles);
     ASSERT_TRUE(o.demo);
     EXPECT_EQ(o.demo->line, 2);
     EXPECT_EQ(o.demo->mission, 5);
