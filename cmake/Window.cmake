@@ -10,9 +10,13 @@ target_link_libraries(metro_platform_gl PUBLIC metro_platform PkgConfig::EPOXY)
 # Where the interface font is looked for when METRO_FONT_DIR is not set.
 target_compile_definitions(metro_platform_gl PRIVATE METRO_FONT_DIR="/usr/share/fonts/truetype/dejavu")
 
+metro_collect(PLATFORM_AL_SOURCES src/platform/al)
+add_library(metro_platform_al STATIC ${PLATFORM_AL_SOURCES})
+target_link_libraries(metro_platform_al PUBLIC metro_platform PkgConfig::OPENAL)
+
 metro_collect(PLATFORM_SDL_SOURCES src/platform/sdl)
 add_library(metro_platform_sdl STATIC ${PLATFORM_SDL_SOURCES})
-target_link_libraries(metro_platform_sdl PUBLIC metro_platform_gl PkgConfig::SDL2 PkgConfig::OPENAL)
+target_link_libraries(metro_platform_sdl PUBLIC metro_platform_gl metro_platform_al PkgConfig::SDL2)
 
 file(GLOB_RECURSE METRO_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/metro/*.cpp)
 add_executable(metro ${METRO_APP_SOURCES})

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders that may talk to the window system, the GPU and the sound device.
-const std::vector<std::string> kBackendFolders = {"src/platform/sdl/", "src/platform/gl/",
+const std::vector<std::string> kBackendFolders = {"src/platform/sdl/", "src/platform/gl/", "src/platform/al/",
                                                   "src/platform/web/"};
 const std::regex kBackendHeader(R"(^(SDL|GL/|GLES|EGL/|epoxy/|AL/|emscripten))");
 const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"AppIncludesAl", "apps/metro/main.cpp", "  #  include <AL/al.h>", true},
         TreeCase{"TestIncludesSdl", "tests/render/Window_test.cpp", "#include <SDL2/SDL.h>", true},
         TreeCase{"SdlFolderIncludesSdl", "src/platform/sdl/Window.cpp", "#include <SDL.h>", false},
+        TreeCase{"AlFolderIncludesAl", "src/platform/al/AlAudio.h", "#include <AL/al.h>", false},
         TreeCase{"GlFolderIncludesGl", "src/platform/gl/Renderer.cpp", "#include <epoxy/gl.h>", false},
         TreeCase{"WebFolderIncludesEmscripten", "src/platform/web/Main.cpp", "#include <emscripten.h>",
                  false},

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/al/AudioOutput.h"
 #include "platform/gl/OffscreenTarget.h"
 #include "platform/gl/Renderer.h"
-#include "platform/sdl/AudioOutput.h"
 #include "platform/sdl/InputBridge.h"
 #include "platform/sdl/Window.h"
 

@@ -3,7 +3,7 @@
 //
 // OpenAL Soft reads its configuration once, at its first use in the process, so this program must
 // not touch OpenAL before the fixture has written the configuration.
-#include "platform/sdl/audio/AlAudio.h"
+#include "platform/al/AlAudio.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/audio/AlAudio.h"
+#include "platform/al/AlAudio.h"
 
 #include <algorithm>
 #include <cmath>

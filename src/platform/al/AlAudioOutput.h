@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/sdl/AudioOutput.h"
-#include "platform/sdl/audio/AlAudio.h"
+#include "platform/al/AlAudio.h"
+#include "platform/al/AudioOutput.h"
 
 namespace platform {
 

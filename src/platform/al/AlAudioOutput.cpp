@@ -1,4 +1,4 @@
-#include "platform/sdl/audio/AlAudioOutput.h"
+#include "platform/al/AlAudioOutput.h"
 
 namespace platform {
 
@@ -7,7 +7,9 @@ AlAudioOutput::AlAudioOutput(float volume) : volume_(volume) {
     ApplyGain();
 }
 
-AlAudioOutput::~AlAudioOutput() { audio_.Close(); }
+AlAudioOutput::~AlAudioOutput() {
+    audio_.Close();
+}
 
 void AlAudioOutput::SetMuted(bool muted) {
     muted_ = muted;
@@ -19,6 +21,8 @@ void AlAudioOutput::SetSuspended(bool suspended) {
     ApplyGain();
 }
 
-void AlAudioOutput::ApplyGain() { audio_.SetMasterVolume(muted_ || suspended_ ? 0.0f : volume_); }
+void AlAudioOutput::ApplyGain() {
+    audio_.SetMasterVolume(muted_ || suspended_ ? 0.0f : volume_);
+}
 
 }  // namespace platform
