@@ -31,7 +31,9 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
   # culling, key map) and the game's command line.
   file(GLOB RENDER_UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/unit/*_test.cpp)
   if(RENDER_UNIT_SOURCES)
-    add_executable(render_unit_tests ${RENDER_UNIT_SOURCES} ${CMAKE_SOURCE_DIR}/apps/metro/AppOptions.cpp)
+    # The browser's key names are plain code, checked here against the desktop's.
+    add_executable(render_unit_tests ${RENDER_UNIT_SOURCES} ${CMAKE_SOURCE_DIR}/apps/metro/AppOptions.cpp
+                                     ${CMAKE_SOURCE_DIR}/src/platform/web/WebKeyMap.cpp)
     target_link_libraries(render_unit_tests PRIVATE metro_platform_sdl GTest::gtest_main)
     target_include_directories(render_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/apps/metro)
     gtest_discover_tests(render_unit_tests

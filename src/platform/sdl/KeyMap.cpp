@@ -1,7 +1,5 @@
 #include "platform/sdl/KeyMap.h"
 
-#include <algorithm>
-
 namespace platform {
 
 KeyCode KeyMap::FromScancode(SDL_Scancode s) {
@@ -129,18 +127,7 @@ std::optional<GamepadAxis> KeyMap::FromControllerAxis(SDL_GameControllerAxis a) 
 }
 
 float KeyMap::AxisValue(GamepadAxis axis, int raw) {
-    const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
-    switch (axis) {
-        case GamepadAxis::LeftTrigger:
-        case GamepadAxis::RightTrigger:
-            return std::max(v, 0.0f);
-        // SDL's sticks grow downward; the engine's grow upward.
-        case GamepadAxis::LeftStickY:
-        case GamepadAxis::RightStickY:
-            return -v;
-        default:
-            return v;
-    }
+    return GamepadAxisValue(axis, static_cast<float>(raw) / 32767.0f);
 }
 
 }  // namespace platform

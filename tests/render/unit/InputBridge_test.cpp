@@ -136,6 +136,16 @@ TEST_F(InputBridgeTest, FingersBecomeTouchesWithSmallReusedNumbersAndPressWidget
     EXPECT_TRUE(world.Service<EventSystem>().IsPointerPressed(1));
 }
 
+TEST_F(InputBridgeTest, AFingerDraggingOverBareSceneLooksRoundByItsMovement) {
+    bridge.Handle(world, Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    bridge.Handle(world, Finger(SDL_FINGERMOTION, 3, 0.75f, 0.25f));
+    EXPECT_EQ(input().mouseDelta(), Vector2(320.0f, 180.0f)) << "up the window is up";
+    bridge.Handle(world, Finger(SDL_FINGERMOTION, 3, 0.75f, 0.25f));
+    EXPECT_EQ(input().mouseDelta(), Vector2(320.0f, 180.0f)) << "a move in place adds nothing";
+    bridge.Handle(world, Finger(SDL_FINGERMOTION, 4, 0.1f, 0.1f));
+    EXPECT_EQ(input().touchCount(), 1) << "a finger never put down is dropped";
+}
+
 TEST_F(InputBridgeTest, LosingFocusLetsGoOfEverything) {
     bridge.Handle(world, Key(SDL_SCANCODE_S, true));
     SDL_Event focus{};
