@@ -16,3 +16,19 @@ target_include_directories(metro_web_deps SYSTEM INTERFACE
 target_link_libraries(metro_web_deps INTERFACE
   ${METRO_WEB_DEPS}/lib/libBulletCollision.a ${METRO_WEB_DEPS}/lib/libLinearMath.a
   ${METRO_WEB_DEPS}/lib/libsqlite3.a)
+
+# Emscripten's JavaScript optimiser (at -O1 and above) needs Debian's node modules.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# What the browser app links for its page: WebGL 2, Emscripten's OpenAL, the lasting file system
+# for saves, and the assets and interface fonts preloaded into the page's file system (at /assets
+# and /fonts). The page itself is web/index.html (Emscripten's generated one is not used: its
+# minifier fails at -O2 in this version).
+set(METRO_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where the DejaVu fonts for the page come from")
+add_library(metro_web_page INTERFACE)
+target_link_options(metro_web_page INTERFACE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1 -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${METRO_WEB_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${METRO_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")

@@ -11,6 +11,9 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebStorage.h"
+#endif
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -23,6 +26,22 @@ constexpr const char* kKindString = "string";
 // A second copy of the game holding a write for a moment should not make our write fail; a longer wait
 // would stall the frame, so this stays short.
 constexpr int kBusyTimeoutMs = 250;
+
+// The browser's file system has no shared memory, so the browser build's SQLite leaves WAL out: the
+// rollback journal is the mode there, not a fallback worth a warning.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWantWal = false;
+#else
+constexpr bool kWantWal = true;
+#endif
+
+// The browser keeps the page's files in memory; a committed write reaches its lasting copy only
+// when written through.
+void Committed() {
+#ifdef __EMSCRIPTEN__
+    WebStorage::Flush();
+#endif
+}
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
@@ -177,12 +196,14 @@ SqlitePrefs::OpenResult SqlitePrefs::Connect(std::string& problem) {
         if (answer != kExpectedShape) return fail(SQLITE_NOTADB, "unexpected prefs table (" + answer + ")");
     }
 
-    if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", answer, problem)) != SQLITE_OK) {
-        return fail(rc, problem);
-    }
-    if (answer != "wal") {
-        Log::Warning("Prefs: " + file.string() + " cannot use WAL journaling (got \"" + answer +
-                     "\"); writes stay durable but slower");
+    if (kWantWal) {
+        if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", answer, problem)) != SQLITE_OK) {
+            return fail(rc, problem);
+        }
+        if (answer != "wal") {
+            Log::Warning("Prefs: " + file.string() + " cannot use WAL journaling (got \"" + answer +
+                         "\"); writes stay durable but slower");
+        }
     }
     // WAL's default NORMAL sync may drop the last commits on a power cut; settings writes are rare.
     if ((rc = QueryText(db, "PRAGMA synchronous=FULL", answer, problem)) != SQLITE_OK) {
@@ -333,6 +354,7 @@ bool SqlitePrefs::Write(const PrefsBatch& batch, std::string& problem) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    Committed();
     return true;
 }
 
@@ -358,7 +380,11 @@ void SqlitePrefs::Step(bool bound, const char* operation, const std::string* key
         sqlite3_clear_bindings(statement);
         return;
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(operation, key);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        LogFailure(operation, key);
+        return;
+    }
+    Committed();
 }
 
 void SqlitePrefs::LogFailure(const char* operation, const std::string* key) const {

@@ -12,7 +12,8 @@ namespace platform {
 
 // Settings in one SQLite file (table prefs: key, kind, value). Every write, and every batch, is its own
 // committed transaction in WAL mode with full sync, so a crash or power cut loses nothing already
-// written and never keeps half a batch.
+// written and never keeps half a batch. In the browser (no WAL there: a rollback journal) each commit
+// is also written through to the browser's lasting storage (WebStorage).
 // A failed read or write logs an error and behaves as if the key were absent; play goes on.
 class SqlitePrefs final : public PrefsStore {
 public:
