@@ -1,31 +1,30 @@
 #!/usr/bin/env bash
-# Browser build, first stage: installs Debian's emscripten if missing, builds SQLite and Bullet from
-# their Debian sources into build/web/deps (cached: a second run rebuilds nothing) and compiles the
-# engine layer with it into build/web/engine. The game layer and the page are not built yet.
+# The browser build: installs Debian's emscripten if missing, builds SQLite and Bullet from their
+# Debian sources into build/web/deps (cached: a second run rebuilds nothing), builds the whole game
+# for the web into build/web/build, puts the page together in build/web/site and serves it on
+# 127.0.0.1 (the address is printed). --no-serve stops after the build; --port N picks the port.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
 WEB=$ROOT/build/web
 DEPS=$WEB/deps
 SRC=$WEB/src
+SITE=$WEB/site
 JOBS=$(nproc)
+SERVE=1
+PORT=8080
+while [ $# -gt 0 ]; do
+  case $1 in
+    --no-serve) SERVE=0 ;;
+    --port) PORT=$2; shift ;;
+    *) echo "usage: $0 [--no-serve] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
 # Kept out of the desktop's SQLite defaults on purpose: the browser file system has no shared
-# memory (so no WAL; the store falls back to its rollback journal) and the page has one thread.
+# memory (so no WAL; the store uses its rollback journal) and the page has one thread.
 SQLITE_FLAGS=(-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL -DSQLITE_DQS=0)
-WEB_PACKAGES=(emscripten tcl dpkg-dev cmake ninja-build)
-
-install_tools() {
-  local missing=()
-  for p in "${WEB_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run:  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+source scripts/deps.sh
 
 # A private apt configuration holding only deb-src lines, so fetching sources never touches the
 # system's apt sources or package lists. apt checks the files against the signed Sources index.
@@ -103,24 +102,33 @@ link_headers() {
   for h in nlohmann glm stb; do ln -sfn "/usr/include/$h" "$DEPS/headers/$h"; done
 }
 
-build_engine() {
-  echo "Building the engine layer for the browser"
-  emcmake cmake -S "$ROOT" -B "$WEB/engine" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$WEB/engine" -j "$JOBS"
+build_game() {
+  echo "Building the game for the browser"
+  emcmake cmake -S "$ROOT" -B "$WEB/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$WEB/build" -j "$JOBS"
 }
 
-install_tools
+# The page: our index.html beside what the browser app's link wrote (script, module, preloaded data).
+assemble_site() {
+  local app=$WEB/build/metro-web
+  if [ ! -f "$app.js" ]; then
+    echo "The browser app (metro-web) is not part of this tree yet: the engine and game layers are built, there is no page to serve." >&2
+    return 1
+  fi
+  mkdir -p "$SITE"
+  cp "$ROOT/web/index.html" "$app.js" "$app.wasm" "$app.data" "$SITE/"
+  for f in metro-web.wasm metro-web.data metro-web.js; do
+    printf '  %-16s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$SITE/$f")" "$(gzip -9 -c "$SITE/$f" | wc -c)"
+  done
+}
+
+metro_install_packages "${METRO_WEB_PACKAGES[@]}"
 private_apt
 build_sqlite
 build_bullet
 link_headers
-build_engine
-ls -l "$DEPS"/lib/*.a "$WEB"/engine/*.a
-cat <<'EOF'
-
-Built: SQLite and Bullet for the browser (build/web/deps) and the engine layer without its
-desktop window (build/web/engine/libmetro_platform.a).
-NOT built yet: the game layer (three C++20 gaps in this emscripten), the shared WebGL2 renderer,
-the browser window, input, audio and main loop, IDBFS saves, the page and its assets; so there is
-no page to serve yet.
-EOF
+build_game
+assemble_site
+[ "$SERVE" = 1 ] || exit 0
+echo "Metro Driver in the browser: http://127.0.0.1:$PORT/  (Ctrl-C stops the server)"
+exec python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$PORT"

@@ -5,8 +5,9 @@
 set(METRO_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web/deps" CACHE PATH "SQLite, Bullet and header links built by web.sh")
 
 # -fexceptions: the engine reports load failures by exception. -mtail-call: routines resuming
-# other routines must not grow the wasm stack once the optimiser is on.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# other routines must not grow the wasm stack once the optimiser is on. Clang, unlike gcc, warns
+# of private fields that scenes keep only as data they were given.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine -Wno-unused-private-field)
 add_link_options(-fexceptions -mtail-call)
 
 add_library(metro_web_deps INTERFACE)

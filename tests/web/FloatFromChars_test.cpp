@@ -30,9 +30,11 @@ Parse Shim(const std::string& text) {
 
 TEST(FloatFromCharsTest, ReadsStopsAndRefusesLikeTheLibrary) {
     // What to_chars writes, then text the general format stops in or refuses.
-    for (const char* text : {"0", "-0", "1", "0.5", "2.345", "42.5", "129.00002", "0.0001", "1e-05", "1.5e-07",
-                             "123456790528", "3.4028235e+38", "1e+22", ".5", "5.", "inf", "-inf", "infinity",
-                             "1.5x", "12e", "1e+", "0x1p3", "-0x10", "", "-", "+1", " 1", "abc", "e5", "1e400",
+    for (const char* text : {"0",         "-0",     "1",     "0.5",     "2.345",        "42.5",
+                             "129.00002", "0.0001", "1e-05", "1.5e-07", "123456790528", "3.4028235e+38",
+                             "1e+22",     ".5",     "5.",    "inf",     "-inf",         "infinity",
+                             "1.5x",      "12e",    "1e+",   "0x1p3",   "-0x10",        "",
+                             "-",         "+1",     " 1",    "abc",     "e5",           "1e400",
                              "-1e400"}) {
         const Parse real = Real(text);
         const Parse shim = Shim(text);

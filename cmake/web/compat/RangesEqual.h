@@ -27,8 +27,8 @@ struct RangesEqual {
     template <std::ranges::input_range R1, std::ranges::input_range R2, class Pred = std::ranges::equal_to,
               class Proj1 = std::identity, class Proj2 = std::identity>
     constexpr bool operator()(R1&& r1, R2&& r2, Pred pred = {}, Proj1 proj1 = {}, Proj2 proj2 = {}) const {
-        return (*this)(std::ranges::begin(r1), std::ranges::end(r1), std::ranges::begin(r2), std::ranges::end(r2),
-                       std::move(pred), std::move(proj1), std::move(proj2));
+        return (*this)(std::ranges::begin(r1), std::ranges::end(r1), std::ranges::begin(r2),
+                       std::ranges::end(r2), std::move(pred), std::move(proj1), std::move(proj2));
     }
 };
 

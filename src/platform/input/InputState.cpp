@@ -19,7 +19,6 @@ struct InputState::NamedAxis {
 namespace {
 
 constexpr float kKeyRampPerSecond = 3.0f;
-constexpr float kMousePerPixel = InputState::kMousePerPixel;
 constexpr float kStickDeadZone = InputState::kStickDeadZone;
 
 // Sticks rest a little off centre; inside the dead zone reads 0, beyond it is rescaled so that full

@@ -19,11 +19,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void metro_web_storage_mounted(int lasting) {
     if (then) then(lasting != 0);
 }
 
+// JavaScript below, laid out as such.
+// clang-format off
 // Module.metroStorage.writing stays true until the last write has reached the browser: a test that
 // reloads the page waits for it.
 EM_JS(void, metro_web_storage_mount, (const char* dir), {
     var path = UTF8ToString(dir);
-    Module.metroStorage = Module.metroStorage || {writing : false, again : false, writes : 0};
+    Module.metroStorage = Module.metroStorage || {writing: false, again: false, writes: 0};
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
     FS.syncfs(true, function(error) {
@@ -54,6 +56,7 @@ EM_JS(void, metro_web_storage_flush, (), {
     };
     write();
 });
+// clang-format on
 
 namespace platform {
 
