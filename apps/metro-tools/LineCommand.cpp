@@ -10,6 +10,7 @@
 #include "network/SubwayData.h"
 #include "network/SubwayDataParser.h"
 #include "network/tools/LineAuthor.h"
+#include "network/tools/LongLine.h"
 
 namespace {
 
@@ -78,11 +79,37 @@ int Show(Arguments& args, const std::filesystem::path& assets) {
     return 0;
 }
 
+int SegmentCount(const std::string& text) {
+    int segments = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), segments);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw UsageError("--segments must be a whole number, not \"" + text + "\"");
+    try {
+        LongLine::StationsFor(segments);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(std::string("--segments: ") + e.what());
+    }
+    return segments;
+}
+
+int Long(Arguments& args, const std::filesystem::path& assets) {
+    const int segments = SegmentCount(args.RequiredOption("--segments"));
+    const std::filesystem::path into = args.RequiredOption("--into");
+    const uint32_t seed = Seed(args.Option("--seed").value_or("1"));
+    args.Done();
+    const SubwayData::LineInfo line = LongLine::Write(assets, into, segments, seed, SegmentLibrary::Install);
+    std::printf("Line %s: %d stations, %zu segments from seed %u\n", line.Name.c_str(), line.StationsCount(),
+                line.Nodes.size(), seed);
+    std::printf("Wrote %s\n", into.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int RunLine(Arguments& args, const std::filesystem::path& assets) {
-    const std::string action = args.Next("line action (generate or show)");
+    const std::string action = args.Next("line action (generate, show or long)");
     if (action == "generate") return Generate(args, assets);
     if (action == "show") return Show(args, assets);
-    throw UsageError("unknown line action \"" + action + "\" (generate or show)");
+    if (action == "long") return Long(args, assets);
+    throw UsageError("unknown line action \"" + action + "\" (generate, show or long)");
 }

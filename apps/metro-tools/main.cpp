@@ -19,6 +19,9 @@ constexpr const char* kUsage = R"(usage: metro-tools [--assets DIR] [--verbose] 
   line generate --name N --stations "A;B;..." --seed S
                                          compose a random line and store it in lines.json as line N
   line show N                            print the segments and stations of stored line N
+  line long --segments N --into DIR [--seed S]
+                                         copy the assets folder to DIR with line 1 replaced by a
+                                         random line of N = 4k + 1 segments (metro-sim --assets DIR)
   nodes --map FILE [--save NAME]         place segments on the markers of a JSON marker map, chain
                                          and link them, print the chain; --save stores it as line NAME
 

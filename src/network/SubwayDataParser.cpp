@@ -277,6 +277,11 @@ bool WriteFile(const Json& json, const std::filesystem::path& path) {
     return true;
 }
 
+std::filesystem::path& ChosenAssetsRoot() {
+    static std::filesystem::path root;
+    return root;
+}
+
 }  // namespace
 
 bool SubwayDataParser::Save(const std::filesystem::path& assets_root) const {
@@ -291,7 +296,12 @@ void SubwayDataParser::Load(const std::filesystem::path& assets_root) {
 }
 
 std::filesystem::path SubwayDataParser::DefaultAssetsRoot() {
-    return METRO_ASSETS_DIR;
+    const std::filesystem::path& chosen = ChosenAssetsRoot();
+    return chosen.empty() ? std::filesystem::path(METRO_ASSETS_DIR) : chosen;
+}
+
+void SubwayDataParser::UseAssetsRoot(const std::filesystem::path& root) {
+    ChosenAssetsRoot() = root;
 }
 
 std::filesystem::path SubwayDataParser::LinesFile(const std::filesystem::path& assets_root) {

@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <variant>
 
 #include "content/scenes/Scenes.h"
 #include "driving/MainController.h"
+#include "network/SubwayDataParser.h"
 #include "network/SubwayGenerator.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +39,14 @@ constexpr const char* kGameScene = "Game";
 constexpr double kClockSlack = 1e-6;
 
 constexpr const char* kMenuScene = "Menu";
+
+// A folder without lines would only show up later as a line the game lacks.
+void UseAssets(const std::string& assets_dir) {
+    std::error_code ec;
+    if (!assets_dir.empty() && !std::filesystem::is_regular_file(SubwayDataParser::LinesFile(assets_dir), ec))
+        throw ScenarioError("--assets: there is no lines.json in " + assets_dir);
+    SubwayDataParser::UseAssetsRoot(assets_dir);
+}
 
 void InstallStore(const std::string& data_dir) {
     if (data_dir.empty()) {
@@ -116,6 +127,7 @@ ScenarioRunner::Json ScenarioRunner::StoredEntries() {
 }
 
 void ScenarioRunner::Open(platform::World& world, const Scenario& scenario, const Settings& settings) {
+    UseAssets(settings.assets_dir);
     InstallStore(settings.data_dir);
     WritePrefs(scenario.prefs);
     ChooseRun(scenario);

@@ -41,7 +41,7 @@ Arguments Parse(const std::vector<std::string>& args) {
             parsed.list_widgets = true;
             continue;
         }
-        if (flag != "--scenario" && flag != "--seed" && flag != "--data-dir")
+        if (flag != "--scenario" && flag != "--seed" && flag != "--data-dir" && flag != "--assets")
             throw ScenarioError("unknown argument \"" + flag + "\"");
         if (i + 1 == args.size()) throw ScenarioError(flag + " needs a value");
         const std::string& value = args[++i];
@@ -49,6 +49,8 @@ Arguments Parse(const std::vector<std::string>& args) {
             parsed.scenario = value;
         } else if (flag == "--data-dir") {
             parsed.settings.data_dir = value;
+        } else if (flag == "--assets") {
+            parsed.settings.assets_dir = value;
         } else {
             parsed.settings.seed = Seed(value);
             if (!parsed.settings.seed)
@@ -57,7 +59,8 @@ Arguments Parse(const std::vector<std::string>& args) {
     }
     if (parsed.scenario.empty())
         throw ScenarioError(
-            "usage: metro-sim --scenario FILE|- [--seed N] [--realtime] [--data-dir DIR] [--list-widgets]");
+            "usage: metro-sim --scenario FILE|- [--seed N] [--realtime] [--data-dir DIR] [--assets DIR] "
+            "[--list-widgets]");
     return parsed;
 }
 

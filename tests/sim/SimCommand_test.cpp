@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/segments/SegmentLibrary.h"
+#include "network/SubwayDataParser.h"
+#include "network/tools/LongLine.h"
+
 namespace {
 
 struct Outcome {
@@ -57,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--scenario", "/nonexistent/scenario.json"}, ""},
                       // A folder that cannot hold the settings file.
                       BadInput{{"--scenario", "-", "--data-dir", "/proc/version/metro"}, "{}"},
+                      // A folder without lines.
+                      BadInput{{"--scenario", "-", "--assets", "/nonexistent/assets"}, "{}"},
+                      BadInput{{"--scenario", "-", "--assets"}, "{}"},
                       // Numbers no field can hold.
                       BadInput{{"--scenario", "-"}, R"({"stop_after": 1e400})"},
                       BadInput{{"--scenario", "-"}, R"({"seed": 1e400})"},
@@ -101,6 +108,26 @@ TEST(SimCommand, ARunWhoseProgressCannotBeSavedSaysSo) {
     EXPECT_EQ(o.code, SimCommand::kNotSaved);
     EXPECT_NE(o.err.find("could not be saved"), std::string::npos) << o.err;
     EXPECT_NE(o.out.find(R"("saved":false)"), std::string::npos) << o.out;
+}
+
+// The first line of a run's output: where the run starts and ends.
+std::string RunStarted(const std::vector<std::string>& args) {
+    const Outcome o = Command(args, R"({"line": 1, "mission": 0, "driver": "none", "stop_after": 0.1})");
+    EXPECT_EQ(o.code, SimCommand::kSimulated) << o.err;
+    return o.out.substr(0, o.out.find('\n'));
+}
+
+TEST(SimCommand, RunsTheLinesOfTheAssetsFolderGivenAndTheRepositorysWithout) {
+    char dir[] = "/tmp/metro-sim-assets-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    LongLine::Write(SubwayDataParser::DefaultAssetsRoot(), dir, 9, 1, SegmentLibrary::Install);
+
+    const std::string generated = RunStarted({"--scenario", "-", "--assets", dir});
+    const std::string committed = RunStarted({"--scenario", "-"});
+
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(generated.find(R"("start":"Station 1","finish":"Station 2")"), std::string::npos) << generated;
+    EXPECT_NE(committed.find(R"("start":"Kuntsevskaya")"), std::string::npos) << committed;
 }
 
 }  // namespace

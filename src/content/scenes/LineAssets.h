@@ -3,7 +3,8 @@
 
 struct SubwayData;
 
-// The stored lines, read once and shared by every scene that needs them.
+// The stored lines of the assets folder in use, read once per folder and shared by every scene that
+// needs them.
 class LineAssets {
 public:
     LineAssets() = delete;

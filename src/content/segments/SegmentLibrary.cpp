@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "content/segments/FinishSegments.h"
 #include "content/segments/SegmentKit.h"
@@ -110,9 +111,11 @@ SegmentTemplateRef MakeTemplate(const std::string& set, const std::string& name,
 }  // namespace
 
 const SegmentSet& SegmentLibrary::Set(const std::string& name) {
-    static std::map<std::string, SegmentSet> built;
-    auto found = built.find(name);
-    if (found == built.end()) found = built.emplace(name, Build(name, Options{})).first;
+    static std::map<std::pair<std::filesystem::path, std::string>, SegmentSet> built;
+    const Options options;
+    auto key = std::make_pair(options.assets_root, name);
+    auto found = built.find(key);
+    if (found == built.end()) found = built.emplace(std::move(key), Build(name, options)).first;
     return found->second;
 }
 

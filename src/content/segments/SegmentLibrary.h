@@ -31,8 +31,8 @@ public:
         std::filesystem::path assets_root = SubwayDataParser::DefaultAssetsRoot();
     };
 
-    // Built once per process with the committed rail records. Throws std::out_of_range for a name
-    // that is not one of SetNames().
+    // Built once per process and assets folder with that folder's rail records. Throws std::out_of_range for
+    // a name that is not one of SetNames().
     static const SegmentSet& Set(const std::string& name);
     // A fresh set of its own templates, records and meshes.
     static SegmentSet Build(const std::string& name, const Options& options);
