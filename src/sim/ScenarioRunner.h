@@ -25,7 +25,8 @@ public:
     struct Settings {
         // Folder of the settings store; empty: a store in memory that ends with the run.
         std::string data_dir;
-        // Assets folder the run reads its lines, rails and config from; empty: the repository's.
+        // Assets folder the run reads its lines, rails and advertisement settings from; empty: the
+        // repository's.
         std::string assets_dir;
         // Replaces the scenario's seed.
         std::optional<uint32_t> seed;
