@@ -49,12 +49,26 @@ peak_tools=$(timed "$BUILD/metro-tools" line show 2 | awk '{printf "%.0f", $2 / 
 echo "| peak RSS: metro-sim free ride of line 2 / metro-tools line show | $peak_sim / $peak_tools MiB | |"
 
 if command -v xvfb-run >/dev/null && [ -x "$BUILD/metro" ]; then
+    run_window() {
+        LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
+            grep '"fps"' | tail -n 1
+    }
     window() {
         mkdir -p "$tmp/data"
-        LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "$@" "$BUILD/metro" --data-dir "$tmp/data" \
-            --seed 1 --size 1280x720 --mute --demo 2:1 --bench 10 --bench-skip 20 2>/dev/null | grep '"fps"' | tail -n 1
+        run_window "$@" "$BUILD/metro" --data-dir "$tmp/data" --seed 1 --size 1280x720 --mute --demo 2:1 \
+            --bench 10 --bench-skip 20
     }
     field() { sed -E "s/.*\"$1\":([0-9.]+).*/\1/"; }
+    # A first start: a fresh data folder, so the menu opens with the daily reward and its fanfare;
+    # OpenAL Soft's null output stands in for a sound card, so the sounds are made as they would be.
+    first_frame() {
+        for _ in $(seq "$RUNS"); do
+            rm -rf "$tmp/fresh"
+            run_window env ALSOFT_DRIVERS=null "$BUILD/metro" --data-dir "$tmp/fresh" --size 1280x720 --mute \
+                "$@" --bench 0.02 --bench-skip 0 | field first_frame_ms
+        done | median | awk '{printf "%.0f", $1}'
+    }
+    echo "| \`metro\` start to first frame shown: menu (first start) / tunnel demo | $(first_frame) / $(first_frame --demo 2:1) ms | < 300 ms |"
     all=$(window env)
     two=$(window env LP_NUM_THREADS=2 taskset -c 0,1)
     echo "| window 1280×720, tunnel, all cores: fps, p95 frame | $(echo "$all" | field fps) fps, $(echo "$all" | field p95) ms | ≥ 60 fps, p95 < 16.7 ms |"

@@ -61,6 +61,7 @@ bool AlAudio::Open() {
 }
 
 void AlAudio::Close() {
+    preparer_.Wait();
     if (!context_) return;
     for (auto& [key, voice] : voices_)
         if (voice.al_source) ReleaseSource(voice.al_source);
@@ -80,6 +81,17 @@ void AlAudio::Close() {
 
 void AlAudio::SetMasterVolume(float volume) {
     master_volume_ = Math::Clamp01(volume);
+}
+
+void AlAudio::Prepare(World& world) {
+    const AudioMixer* mixer = world.FindService<AudioMixer>();
+    if (!context_ || !mixer) return;
+    // What already plays is heard in the first frame: it goes first.
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const AudioSource* source : mixer->sources())
+        if (source->mainVoice()) clips.push_back(source->mainVoice()->clip);
+    for (const AudioSource* source : mixer->sources()) clips.push_back(source->clip);
+    preparer_.Start(std::move(clips));
 }
 
 void AlAudio::Update(World& world) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipPreparer.h"
 #include "platform/audio/MixLimiter.h"
 #include "platform/math/Math.h"
 
@@ -38,6 +39,8 @@ public:
 
     // Opens the system's default output; false, with one error line, when there is none.
     bool Open();
+    // Starts making the clips of `world`'s sources on a worker thread; nothing without a device.
+    void Prepare(World& world);
     // Brings the output in line with `world`'s sources and active listener. Once per frame, after
     // the frame has run.
     void Update(World& world);
@@ -107,6 +110,7 @@ private:
     // Every voice heard this update, for the limiter; refilled by each Update.
     std::vector<MixLimiter::Voice> heard_;
     MixLimiter limiter_;
+    ClipPreparer preparer_;
     std::optional<Clock::time_point> last_update_;
     bool reported_al_error_ = false;
     bool reported_out_of_sources_ = false;

@@ -13,6 +13,7 @@ public:
     explicit AlAudioOutput(float volume = 1.0f);
     ~AlAudioOutput() override;
 
+    void Prepare(World& world) override { audio_.Prepare(world); }
     void Mirror(World& world) override { audio_.Update(world); }
     void SetMuted(bool muted) override;
     void SetSuspended(bool suspended) override;

@@ -12,6 +12,9 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    // Starts making, off the main thread, the sounds the world's sources hold, so the first frames
+    // do not wait for them. Called once the first scene is loaded, before the window opens.
+    virtual void Prepare(World& world) = 0;
     // Follows the world's sources: starts, stops, restarts (a new voice id), time, volume, pitch,
     // position. Called once per frame on the main thread.
     virtual void Mirror(World& world) = 0;

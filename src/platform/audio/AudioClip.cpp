@@ -5,7 +5,9 @@
 namespace platform {
 
 const std::vector<float>& AudioClip::samples() const {
-    if (!make_) return samples_;
+    if (made()) return samples_;
+    std::lock_guard lock(making_);
+    if (made()) return samples_;
     samples_ = make_();
     make_ = nullptr;
     if (samples_.size() != sample_count_) {
@@ -14,6 +16,7 @@ const std::vector<float>& AudioClip::samples() const {
                    " samples instead of " + std::to_string(sample_count_));
         samples_.resize(sample_count_, 0.0f);
     }
+    made_.store(true, std::memory_order_release);
     return samples_;
 }
 

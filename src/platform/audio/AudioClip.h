@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +14,7 @@ namespace platform {
 //
 // A clip can be made on demand: its length is known from the start (headless sources run out by
 // length alone) and its samples are made the first time they are read, which only an audio output
-// does. Read them on the main thread.
+// does. Any thread may read them: the first read makes them once, others wait for it.
 class AudioClip {
 public:
     using Maker = std::function<std::vector<float>()>;
@@ -28,7 +30,8 @@ public:
         : name(std::move(name_)),
           frequency(frequency_),
           sample_count_(sample_count),
-          make_(std::move(make)) {}
+          make_(std::move(make)),
+          made_(!make_) {}
 
     std::string name;
     int frequency = 44100;  // samples per second
@@ -36,7 +39,7 @@ public:
     const std::vector<float>& samples() const;
     size_t sampleCount() const { return sample_count_; }
     // False while the samples of an on-demand clip have not been made yet.
-    bool made() const { return !make_; }
+    bool made() const { return made_.load(std::memory_order_acquire); }
 
     // Seconds at pitch 1; 0 for a clip without samples or without a valid frequency.
     float length() const {
@@ -47,6 +50,8 @@ private:
     mutable std::vector<float> samples_;
     size_t sample_count_ = 0;
     mutable Maker make_;
+    mutable std::mutex making_;
+    mutable std::atomic<bool> made_{true};
 };
 
 }  // namespace platform

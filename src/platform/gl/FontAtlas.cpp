@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "platform/core/Log.h"
 
@@ -43,7 +44,13 @@ struct FontAtlas::Face {
     Metrics metrics;
 };
 
-FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
+void FontAtlas::Free::operator()(uint8_t* p) const {
+    std::free(p);
+}
+
+FontAtlas::FontAtlas() : pixels_(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(kSize) * kSize, 1))) {
+    if (!pixels_) throw std::bad_alloc();
+}
 FontAtlas::~FontAtlas() = default;
 
 std::filesystem::path FontAtlas::DefaultFolder() {
@@ -128,7 +135,7 @@ FontAtlas::Glyph FontAtlas::Bake(Face& face, uint32_t codepoint) {
         return glyph;
     }
     for (int row = 0; row < h; ++row)
-        std::copy_n(sdf + row * w, w, pixels_.begin() + (shelf_y_ + row) * kSize + shelf_x_);
+        std::copy_n(sdf + row * w, w, pixels_.get() + (shelf_y_ + row) * kSize + shelf_x_);
     stbtt_FreeSDF(sdf, nullptr);
 
     if (dirty_end_ <= dirty_first_) {

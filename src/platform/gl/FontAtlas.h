@@ -51,7 +51,8 @@ public:
 
     int width() const { return kSize; }
     int height() const { return kSize; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // width × height texels; rows no letter has reached read 0.
+    const uint8_t* pixels() const { return pixels_.get(); }
     // The band of rows changed since the last call; false when nothing changed.
     bool TakeDirtyRows(int& first, int& end);
 
@@ -64,7 +65,11 @@ private:
 
     std::unique_ptr<Face> faces_[2];
     std::unordered_map<uint64_t, Glyph> glyphs_;
-    std::vector<uint8_t> pixels_;
+    struct Free {
+        void operator()(uint8_t* p) const;
+    };
+    // Asked for zeroed, so the pages of rows no letter has reached are never touched.
+    std::unique_ptr<uint8_t[], Free> pixels_;
     // Shelf packing: glyphs fill a row left to right, the next row starts below the tallest.
     int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
     int dirty_first_ = 0, dirty_end_ = 0;

@@ -45,10 +45,15 @@ private:
 
 }  // namespace
 
-bool Renderer::Init() {
+void Renderer::LoadFonts() {
+    fonts_loaded_ = true;
     if (!fonts_.Load(FontAtlas::DefaultFolder()))
         Log::Error("No interface font could be read from " + FontAtlas::DefaultFolder().string() +
                    "; text is not drawn (set METRO_FONT_DIR to a folder holding DejaVuSans.ttf)");
+}
+
+bool Renderer::Init() {
+    if (!fonts_loaded_) LoadFonts();
     font_texture_.Sync(fonts_);
     bool ok = ui_.Init();
     ok = sky_.Init() && ok;

@@ -34,8 +34,11 @@ public:
 
     Renderer() : layout_(fonts_), ui_(layout_), world_text_(layout_) {}
 
-    // Needs the GL context current. False, after error lines, when a shader does not build; a
-    // missing font only costs the text.
+    // Reads and bakes the interface font. Needs no GL context, so it may run on another thread
+    // while the window opens; Init does it when it has not been done. A missing font only costs the
+    // text.
+    void LoadFonts();
+    // Needs the GL context current. False, after error lines, when a shader does not build.
     bool Init();
     void Render(World& world, int width, int height);
     const Times& times() const { return times_; }
@@ -45,6 +48,7 @@ private:
     void RenderCamera(World& world, const Camera& camera, int width, int height);
 
     FontAtlas fonts_;
+    bool fonts_loaded_ = false;
     TextLayout layout_;
     FontTexture font_texture_;
     MeshCache meshes_;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -29,6 +30,10 @@ constexpr double kMaxFrameSeconds = 0.25;
 constexpr double kBenchWarmUp = 1.0;
 
 using Clock = std::chrono::steady_clock;
+
+// The program's start as near as it can be taken: static initialisation, right after the dynamic
+// loader has brought in the libraries.
+const Clock::time_point kProgramStart = Clock::now();
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -56,8 +61,13 @@ int WindowApp::Run(World& world) {
     window.hidden = screenshot;
     // A benchmark measures how fast frames can be made, not the display's refresh.
     if (screenshot || bench) window.vsync = false;
+    // Sounds and letters are made on other threads while the window and its GL context open, the
+    // longest waits of a start.
+    if (audio_) audio_->Prepare(world);
+    std::future<void> fonts = std::async(std::launch::async, [this] { renderer_.LoadFonts(); });
     if (!window_.Open(window)) return kNoWindow;
     input_ = std::make_unique<InputBridge>();
+    fonts.get();
     if (!renderer_.Init()) return kFailed;
     if (screenshot) {
         int w = 0, h = 0;
@@ -94,6 +104,7 @@ int WindowApp::Run(World& world) {
         const Clock::time_point logic_end = Clock::now();
         if (screenshot) continue;
         window_.Swap();
+        if (drawn_ && !first_frame_ms_) NoteFirstFrame();
         // Nothing throttles a minimised window's frames (no vsync while hidden).
         if (minimized_) SDL_Delay(16);
         if (!bench) continue;
@@ -107,6 +118,11 @@ int WindowApp::Run(World& world) {
     if (bench) PrintBench();
     world.RunApplicationQuit();
     return result_;
+}
+
+void WindowApp::NoteFirstFrame() {
+    first_frame_ms_ = Seconds(Clock::now() - kProgramStart) * 1000.0;
+    Log::Info("First frame shown " + std::to_string(std::lround(*first_frame_ms_)) + " ms after start");
 }
 
 void WindowApp::PrintBench() const {
@@ -125,10 +141,10 @@ void WindowApp::PrintBench() const {
     std::printf(
         "{\"frames\":%zu,\"fps\":%.2f,\"frame_ms\":{\"mean\":%.3f,\"p95\":%.3f},"
         "\"render_cpu_ms\":{\"traverse_cull\":%.3f,\"submit\":%.3f},\"logic_ms\":%.3f,"
-        "\"peak_rss_mb\":%.1f}\n",
+        "\"peak_rss_mb\":%.1f,\"first_frame_ms\":%.1f}\n",
         n, total > 0.0 ? static_cast<double>(n) / total : 0.0, total * per_frame_ms, p95 * 1000.0,
         bench_.render.traverse_cull * per_frame_ms, bench_.render.submit * per_frame_ms,
-        bench_.logic * per_frame_ms, PeakRssMb());
+        bench_.logic * per_frame_ms, PeakRssMb(), first_frame_ms_.value_or(0.0));
     std::fflush(stdout);
 }
 
@@ -202,6 +218,7 @@ void WindowApp::Render(World& world) {
         const Clock::time_point start = Clock::now();
         if (w > 0 && h > 0) DrawScene(world, w, h);
         render_seconds_ = Seconds(Clock::now() - start);
+        drawn_ = true;
     }
     if (audio_) audio_->Mirror(world);
 }

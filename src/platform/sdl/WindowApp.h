@@ -48,6 +48,8 @@ private:
     void DrawScene(World& world, int width, int height);
     void HandleWindowEvent(World& world, const SDL_Event& event);
     void ApplySleepSetting();
+    // Logs how long the start took, up to the first drawn frame on the screen.
+    void NoteFirstFrame();
     void PrintBench() const;
 
     Options options_;
@@ -70,6 +72,8 @@ private:
     };
     Bench bench_;
     double render_seconds_ = 0.0;  // the renderer's wall time in the current frame
+    bool drawn_ = false;           // a frame has been drawn (a benchmark's skip draws none)
+    std::optional<double> first_frame_ms_;
 };
 
 }  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+
+// Makes on-demand clips on a worker thread ahead of their first play, so the frame that starts one
+// does not wait for its synthesis. A clip read before the worker got to it is made by the reader,
+// once; one the worker is making is waited for. The samples come out the same either way.
+class ClipPreparer {
+public:
+    ClipPreparer() = default;
+    ~ClipPreparer() { Wait(); }
+    ClipPreparer(const ClipPreparer&) = delete;
+    ClipPreparer& operator=(const ClipPreparer&) = delete;
+
+    // Makes those of `clips` not made yet, in order; an earlier batch is waited for first.
+    void Start(std::vector<std::shared_ptr<const AudioClip>> clips);
+    // Returns once every clip handed over is made.
+    void Wait();
+
+private:
+    std::thread worker_;
+};
+
+}  // namespace platform
