@@ -1,6 +1,7 @@
 #include "platform/audio/ClipPreparer.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace platform {
 
@@ -8,9 +9,13 @@ void ClipPreparer::Start(std::vector<std::shared_ptr<const AudioClip>> clips) {
     std::erase_if(clips, [](const auto& clip) { return !clip || clip->made(); });
     if (clips.empty()) return;
     Wait();
-    worker_ = std::thread([clips = std::move(clips)] {
-        for (const auto& clip : clips) clip->samples();
-    });
+    try {
+        worker_ = std::thread([clips = std::move(clips)] {
+            for (const auto& clip : clips) clip->samples();
+        });
+    } catch (const std::system_error&) {
+        // No threads here (a browser page without them): each clip is made at its first play.
+    }
 }
 
 void ClipPreparer::Wait() {

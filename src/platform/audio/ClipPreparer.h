@@ -9,7 +9,8 @@ namespace platform {
 
 // Makes on-demand clips on a worker thread ahead of their first play, so the frame that starts one
 // does not wait for its synthesis. A clip read before the worker got to it is made by the reader,
-// once; one the worker is making is waited for. The samples come out the same either way.
+// once; one the worker is making is waited for. The samples come out the same either way. Where no
+// thread can be started, each clip is simply made at its first read.
 class ClipPreparer {
 public:
     ClipPreparer() = default;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <future>
+#include <system_error>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -64,10 +65,10 @@ int WindowApp::Run(World& world) {
     // Sounds and letters are made on other threads while the window and its GL context open, the
     // longest waits of a start.
     if (audio_) audio_->Prepare(world);
-    std::future<void> fonts = std::async(std::launch::async, [this] { renderer_.LoadFonts(); });
+    std::future<void> fonts = LoadFontsAside();
     if (!window_.Open(window)) return kNoWindow;
     input_ = std::make_unique<InputBridge>();
-    fonts.get();
+    if (fonts.valid()) fonts.get();
     if (!renderer_.Init()) return kFailed;
     if (screenshot) {
         int w = 0, h = 0;
@@ -118,6 +119,14 @@ int WindowApp::Run(World& world) {
     if (bench) PrintBench();
     world.RunApplicationQuit();
     return result_;
+}
+
+std::future<void> WindowApp::LoadFontsAside() {
+    try {
+        return std::async(std::launch::async, [this] { renderer_.LoadFonts(); });
+    } catch (const std::system_error&) {
+        return {};  // no threads to spare: Renderer::Init loads them
+    }
 }
 
 void WindowApp::NoteFirstFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,8 @@ private:
     void DrawScene(World& world, int width, int height);
     void HandleWindowEvent(World& world, const SDL_Event& event);
     void ApplySleepSetting();
+    // The font baked on another thread, when there is one to spare.
+    std::future<void> LoadFontsAside();
     // Logs how long the start took, up to the first drawn frame on the screen.
     void NoteFirstFrame();
     void PrintBench() const;
