@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "network/SubwayDataParser.h"
 #include "network/tools/LineAuthor.h"
 #include "network/tools/LongLine.h"
+#include "platform/app/CommandLineNumber.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ std::vector<std::string> StationList(const std::string& text) {
 }
 
 uint32_t Seed(const std::string& text) {
-    uint32_t seed = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw UsageError("--seed must be a whole number from 0 to 4294967295, not \"" + text + "\"");
-    return seed;
+    std::string error;
+    const auto seed = platform::CommandLineNumber::Whole("--seed", text, 0, UINT32_MAX, error);
+    if (!seed) throw UsageError(error);
+    return static_cast<uint32_t>(*seed);
 }
 
 int Generate(Arguments& args, const std::filesystem::path& assets) {

@@ -1,27 +1,69 @@
 #include "AppOptions.h"
 
-#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
+
+#include "platform/app/CommandLineNumber.h"
 
 namespace {
 
-template <class T>
-bool Number(std::string_view text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
+using platform::CommandLineNumber;
 
-bool Size(std::string_view text, int& width, int& height) {
+// Seconds of game time a screenshot waits or a benchmark runs: an hour is far past any of them, and a
+// benchmark keeps every frame's time.
+constexpr double kMaxSeconds = 3600.0;
+// One physics step: a shorter benchmark would measure no frame.
+constexpr double kMinBench = 0.02;
+// The largest window side drivers give a GL framebuffer.
+constexpr int kMaxWindowSide = 16384;
+// The camera mounts of the cab: driving view, free cabin view, chase view, side view.
+constexpr int kLastMount = 3;
+
+bool Size(std::string_view text, int& width, int& height, std::string& error) {
     const size_t x = text.find('x');
-    return x != std::string_view::npos && Number(text.substr(0, x), width) &&
-           Number(text.substr(x + 1), height) && width > 0 && height > 0;
+    if (x == std::string_view::npos) {
+        error = "--size needs WIDTHxHEIGHT, not \"" + std::string(text) + "\"";
+        return false;
+    }
+    const auto w = CommandLineNumber::Whole("--size", text.substr(0, x), 1, kMaxWindowSide, error);
+    const auto h =
+        w ? CommandLineNumber::Whole("--size", text.substr(x + 1), 1, kMaxWindowSide, error) : std::nullopt;
+    if (!h) return false;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
 }
 
-bool Demo(std::string_view text, AppOptions::Demo& demo) {
+// Only the form is checked here; main holds the line and mission to the game's content.
+bool Demo(std::string_view text, AppOptions::Demo& demo, std::string& error) {
+    constexpr int64_t kIntMax = std::numeric_limits<int>::max();
     const size_t colon = text.find(':');
-    if (!Number(text.substr(0, colon), demo.line) || demo.line < 1) return false;
-    return colon == std::string_view::npos ||
-           (Number(text.substr(colon + 1), demo.mission) && demo.mission >= 0);
+    const auto line = CommandLineNumber::Whole("--demo", text.substr(0, colon), 1, kIntMax, error);
+    if (!line) return false;
+    demo.line = static_cast<int>(*line);
+    if (colon == std::string_view::npos) return true;
+    const auto mission = CommandLineNumber::Whole("--demo", text.substr(colon + 1), 0, kIntMax, error);
+    demo.mission = static_cast<int>(mission.value_or(0));
+    return mission.has_value();
+}
+
+// `value` as a whole number of `flag` from `min` to `max` into `out`.
+template <class T>
+bool Whole(std::string_view flag, std::string_view value, int64_t min, int64_t max, std::optional<T>& out,
+           std::string& error) {
+    const auto number = CommandLineNumber::Whole(flag, value, min, max, error);
+    if (number) out = static_cast<T>(*number);
+    return number.has_value();
+}
+
+// `value` as a number of `flag` from `min` to `max` into `out`.
+bool Real(std::string_view flag, std::string_view value, double min, double max, double& out,
+          std::string& error) {
+    const auto number = CommandLineNumber::Real(flag, value, min, max, error);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 }  // namespace
@@ -52,28 +94,24 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         if (flag == "--data-dir") {
             out.data_dir = value;
         } else if (flag == "--seed") {
-            uint32_t seed = 0;
-            ok = Number(value, seed);
-            out.seed = seed;
+            ok = Whole(flag, value, 0, UINT32_MAX, out.seed, error);
         } else if (flag == "--size") {
-            ok = Size(value, out.app.window.width, out.app.window.height);
+            ok = Size(value, out.app.window.width, out.app.window.height, error);
         } else if (flag == "--fullscreen") {
             out.app.window.fullscreen = true;
         } else if (flag == "--gles") {
             out.app.window.gles = true;
         } else if (flag == "--demo") {
-            Demo demo;
-            ok = ::Demo(value, demo);
-            out.demo = demo;
+            ok = ::Demo(value, out.demo.emplace(), error);
         } else if (flag == "--screenshot") {
             out.app.screenshot = std::string(value);
         } else if (flag == "--after") {
-            ok = Number(value, out.app.screenshot_after) && out.app.screenshot_after >= 0.0;
+            ok = Real(flag, value, 0.0, kMaxSeconds, out.app.screenshot_after, error);
             after_given = true;
         } else if (flag == "--bench") {
-            ok = Number(value, out.app.bench) && out.app.bench > 0.0;
+            ok = Real(flag, value, kMinBench, kMaxSeconds, out.app.bench, error);
         } else if (flag == "--bench-skip") {
-            ok = Number(value, out.app.bench_skip) && out.app.bench_skip >= 0.0;
+            ok = Real(flag, value, 0.0, kMaxSeconds, out.app.bench_skip, error);
             skip_given = true;
         } else if (flag == "--on-foot") {
             out.on_foot = true;
@@ -82,23 +120,16 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         } else if (flag == "--scene") {
             out.scene = value;
         } else if (flag == "--volume") {
-            double volume = 0.0;
-            ok = Number(value, volume) && volume >= 0.0 && volume <= 1.0;
-            out.volume = volume;
+            ok = Real(flag, value, 0.0, 1.0, out.volume.emplace(), error);
         } else if (flag == "--click") {
             out.clicks.emplace_back(value);
         } else if (flag == "--view") {
-            int mount = 0;
-            ok = Number(value, mount) && mount >= 0;
-            out.view = mount;
+            ok = Whole(flag, value, 0, kLastMount, out.view, error);
         } else {
             error = "unknown option " + std::string(flag);
             return false;
         }
-        if (!ok) {
-            error = "bad value for " + std::string(flag) + ": " + std::string(value);
-            return false;
-        }
+        if (!ok) return false;
     }
     if (after_given && out.app.screenshot.empty()) {
         error = "--after goes with --screenshot";

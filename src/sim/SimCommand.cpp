@@ -1,6 +1,6 @@
 #include "sim/SimCommand.h"
 
-#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/app/CommandLineNumber.h"
 #include "platform/prefs/Prefs.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioError.h"
@@ -20,13 +21,6 @@ struct Arguments {
     bool list_widgets = false;
     ScenarioRunner::Settings settings;
 };
-
-std::optional<uint32_t> Seed(const std::string& text) {
-    uint32_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return seed;
-}
 
 // Throws ScenarioError for anything it does not understand.
 Arguments Parse(const std::vector<std::string>& args) {
@@ -52,9 +46,10 @@ Arguments Parse(const std::vector<std::string>& args) {
         } else if (flag == "--assets") {
             parsed.settings.assets_dir = value;
         } else {
-            parsed.settings.seed = Seed(value);
-            if (!parsed.settings.seed)
-                throw ScenarioError("--seed needs a whole number from 0 to 4294967295");
+            std::string error;
+            const auto seed = platform::CommandLineNumber::Whole(flag, value, 0, UINT32_MAX, error);
+            if (!seed) throw ScenarioError(error);
+            parsed.settings.seed = static_cast<uint32_t>(*seed);
         }
     }
     if (parsed.scenario.empty())

@@ -71,6 +71,26 @@ TEST(AppOptionsParse, ReadsBenchmarkRun) {
     EXPECT_DOUBLE_EQ(none.app.bench, 0.0);
 }
 
+TEST(AppOptionsParse, AcceptsTheEdgesOfEachRange) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bench", "3600", "--bench-skip", "3600"},
+                                               {"--bench", "0.02", "--bench-skip", "0"},
+                                               {"--screenshot", "a.png", "--after", "3600"},
+                                               {"--screenshot", "a.png", "--after", "0"},
+                                               {"--size", "16384x1"},
+                                               {"--seed", "4294967295"},
+                                               {"--volume", "0"},
+                                               {"--volume", "1"},
+                                               {"--view", "3"},
+                                               {"--demo", "1:0"}}) {
+        AppOptions o;
+        std::string error;
+        EXPECT_TRUE(Parse(args, o, error)) << error;
+    }
+}
+
+// Each number is held to the range it makes sense in: an endless or huge run, a window no driver can
+// make, a camera mount the cab lacks.
 TEST(AppOptionsParse, RefusesBadInput) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--size", "1280"},
@@ -90,12 +110,29 @@ TEST(AppOptionsParse, RefusesBadInput) {
                                                {"--volume", "1.5"},
                                                {"--volume", "-0.1"},
                                                {"--view", "-1"},
+                                               {"--view", "7"},
+                                               {"--bench", "1e9"},
+                                               {"--bench", "inf"},
+                                               {"--bench", "nan"},
+                                               {"--bench", "0.001"},
+                                               {"--bench", "5", "--bench-skip", "inf"},
+                                               {"--after", "inf", "--screenshot", "a.png"},
+                                               {"--after", "1e9", "--screenshot", "a.png"},
+                                               {"--after", "nan", "--screenshot", "a.png"},
+                                               {"--size", "100000x100000"},
+                                               {"--size", "1280x99999999999"},
+                                               {"--size", "-1280x720"},
+                                               {"--volume", "nan"},
+                                               {"--seed", "4294967296"},
+                                               {"--seed", "1e3"},
+                                               {"--demo", "1:-1"},
+                                               {"--demo", "99999999999"},
                                                {"--click"},
                                                {"--wat"}}) {
         AppOptions o;
         std::string error;
-        EXPECT_FALSE(Parse(args, o, error)) << args[0];
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(Parse(args, o, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_NE(error.find(args[0]), std::string::npos) << "the message names the option: " << error;
     }
 }
 
