@@ -11,6 +11,7 @@
 #include "menu/SoundVolume.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/al/AlAudioOutput.h"
+#include "platform/core/BrokenAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -33,6 +34,8 @@ namespace {
 
 // Exit code for a scene name no builder is registered under (2 is a bad command line).
 constexpr int kUnknownScene = 4;
+// Exit code for a scene that met a damaged content file.
+constexpr int kBrokenAsset = 5;
 
 std::string FirstScene(const AppOptions& options) {
     if (!options.scene.empty()) return options.scene;
@@ -169,6 +172,32 @@ void InstallStore(const std::string& data_dir) {
                               "the settings file " + file.string() + " cannot be opened");
 }
 
+// The first scene and the window loop; a damaged content file ends them with one line on stderr.
+int Play(platform::World& world, const AppOptions& options) {
+    try {
+        if (!ChooseRun(world, options)) return 2;
+        PickView(world, options);
+        PickOnFoot(world, options);
+        if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
+        PressClicks(world, options);
+
+        // A person sits in front of the window: advertisements run their time unless closed. A demo's
+        // driver bot lets them pass at once, as headless runs do, so a demo keeps the runs' timing.
+        if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true); ads && !options.demo)
+            ads->viewer = platform::HouseAds::Viewer::Watch;
+
+        platform::WindowApp app(options.app);
+        ApplyVolume(options);
+        app.SetAudio(std::make_unique<platform::AlAudioOutput>());
+        return app.Run(world);
+    } catch (const platform::BrokenAsset& e) {
+        std::fprintf(stderr,
+                     "metro: %s\nmetro: the game cannot go on without it; restore the assets folder\n",
+                     e.what());
+        return kBrokenAsset;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,21 +217,7 @@ int main(int argc, char** argv) {
     platform::World world;
     RegisterScenes();
     ShowcaseScene::Register();
-    if (!ChooseRun(world, options)) return 2;
-    PickView(world, options);
-    PickOnFoot(world, options);
-    if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
-    PressClicks(world, options);
-
-    // A person sits in front of the window: advertisements run their time unless closed. A demo's
-    // driver bot lets them pass at once, as headless runs do, so a demo keeps the runs' timing.
-    if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true); ads && !options.demo)
-        ads->viewer = platform::HouseAds::Viewer::Watch;
-
-    platform::WindowApp app(options.app);
-    ApplyVolume(options);
-    app.SetAudio(std::make_unique<platform::AlAudioOutput>());
-    const int code = app.Run(world);
+    const int code = Play(world, options);
     if (!platform::Prefs::Save())
         std::fprintf(stderr, "metro: the last progress could not be saved: %s\n",
                      platform::Prefs::SaveProblem().c_str());

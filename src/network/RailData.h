@@ -24,10 +24,12 @@ struct RailData {
 
     void Write(const std::vector<platform::Vector3>& Dir, const std::vector<platform::Vector3>& Rev);
 
-    // Never null: a missing or malformed file logs one error line and yields an empty record.
+    // Never null: a missing or malformed file yields an empty record after one error line, or with its
+    // reason in `damage` when the caller takes it.
     static std::shared_ptr<RailData> Load(
         const std::string& set, const std::string& template_name,
-        const std::filesystem::path& assets_root = SubwayDataParser::DefaultAssetsRoot());
+        const std::filesystem::path& assets_root = SubwayDataParser::DefaultAssetsRoot(),
+        std::string* damage = nullptr);
     // False (after an error line) when the file cannot be written.
     bool Save(const std::string& set, const std::string& template_name,
               const std::filesystem::path& assets_root = SubwayDataParser::DefaultAssetsRoot()) const;

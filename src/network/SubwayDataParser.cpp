@@ -1,6 +1,7 @@
 #include "network/SubwayDataParser.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -55,6 +56,9 @@ struct Field {
 
     float Float() const {
         if (!value.is_number()) Fail("expected a number");
+        // Beyond a float it would be stored as infinity, and every position reached from it as NaN.
+        if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max())
+            Fail("out of the float range");
         return value.get<float>();
     }
     int Int() const {
@@ -182,27 +186,35 @@ std::vector<std::shared_ptr<RailData>> ParseBundle(const Field& f) {
 
 // --- files --------------------------------------------------------------------------------------------
 
+// Why `path` cannot be loaded: to the caller that takes it, else to the log.
+void Damaged(const std::filesystem::path& path, const std::string& reason, std::string* damage) {
+    if (damage)
+        *damage = path.string() + ": " + reason;
+    else
+        platform::Log::Error("Cannot load " + path.string() + ": " + reason);
+}
+
 template <class Record, class Parse>
-Record ReadFile(const std::filesystem::path& path, Parse parse) {
+Record ReadFile(const std::filesystem::path& path, Parse parse, std::string* damage) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        platform::Log::Error("Cannot load " + path.string() + ": the file does not exist");
+        Damaged(path, "the file does not exist", damage);
         return {};
     }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        platform::Log::Error("Cannot load " + path.string() + ": the file cannot be read");
+        Damaged(path, "the file cannot be read", damage);
         return {};
     }
     try {
         const Json json = Json::parse(text.str());
         return parse(Field{json, ""});
     } catch (const Json::exception& e) {
-        platform::Log::Error("Cannot load " + path.string() + ": not valid JSON (" + e.what() + ")");
+        Damaged(path, std::string("not valid JSON (") + e.what() + ")", damage);
     } catch (const FieldError& e) {
-        platform::Log::Error("Cannot load " + path.string() + ": " + e.what());
+        Damaged(path, e.what(), damage);
     }
     return {};
 }
@@ -292,7 +304,8 @@ bool SubwayDataParser::Save(const std::filesystem::path& assets_root) const {
 }
 
 void SubwayDataParser::Load(const std::filesystem::path& assets_root) {
-    data = ReadFile<std::vector<std::shared_ptr<RailData>>>(assets_root / (file + ".json"), ParseBundle);
+    data = ReadFile<std::vector<std::shared_ptr<RailData>>>(assets_root / (file + ".json"), ParseBundle,
+                                                            nullptr);
 }
 
 std::filesystem::path SubwayDataParser::DefaultAssetsRoot() {
@@ -313,16 +326,17 @@ std::filesystem::path SubwayDataParser::RailFile(const std::string& set, const s
     return assets_root / "rails" / set / (template_name + ".json");
 }
 
-std::shared_ptr<SubwayData> SubwayDataParser::ReadLines(const std::filesystem::path& path) {
-    return std::make_shared<SubwayData>(ReadFile<SubwayData>(path, ParseLines));
+std::shared_ptr<SubwayData> SubwayDataParser::ReadLines(const std::filesystem::path& path,
+                                                        std::string* damage) {
+    return std::make_shared<SubwayData>(ReadFile<SubwayData>(path, ParseLines, damage));
 }
 
 bool SubwayDataParser::WriteLines(const SubwayData& lines, const std::filesystem::path& path) {
     return WriteFile(LinesJson(lines), path);
 }
 
-std::shared_ptr<RailData> SubwayDataParser::ReadRail(const std::filesystem::path& path) {
-    return std::make_shared<RailData>(ReadFile<RailData>(path, ParseRail));
+std::shared_ptr<RailData> SubwayDataParser::ReadRail(const std::filesystem::path& path, std::string* damage) {
+    return std::make_shared<RailData>(ReadFile<RailData>(path, ParseRail, damage));
 }
 
 bool SubwayDataParser::WriteRail(const RailData& rail, const std::filesystem::path& path) {

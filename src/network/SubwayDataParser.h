@@ -14,8 +14,9 @@ struct SubwayData;
 // [x, y, z]; NodeType is its number.
 //
 // Reading never throws and never returns null: a missing file, bad JSON or a field of the wrong shape
-// logs one error line naming the file and the field, and the caller gets an empty record, so a broken
-// asset shows up as an empty line or segment instead of taking the program down. Writing replaces the
+// logs one error line naming the file and the field (or hands that text to a caller that asks for it),
+// and the caller gets an empty record, so a broken asset shows up as an empty line or segment instead
+// of taking the program down. Writing replaces the
 // file in one step and logs an error (returning false) when it cannot.
 class SubwayDataParser : public platform::Component {
 public:
@@ -38,8 +39,12 @@ public:
     static std::filesystem::path RailFile(const std::string& set, const std::string& template_name,
                                           const std::filesystem::path& assets_root);
 
-    static std::shared_ptr<SubwayData> ReadLines(const std::filesystem::path& path);
+    // `damage`, when given, receives the reason ("PATH: not valid JSON (...)") of a read that failed,
+    // instead of the log, and is left alone by one that did not.
+    static std::shared_ptr<SubwayData> ReadLines(const std::filesystem::path& path,
+                                                 std::string* damage = nullptr);
     static bool WriteLines(const SubwayData& lines, const std::filesystem::path& path);
-    static std::shared_ptr<RailData> ReadRail(const std::filesystem::path& path);
+    static std::shared_ptr<RailData> ReadRail(const std::filesystem::path& path,
+                                              std::string* damage = nullptr);
     static bool WriteRail(const RailData& rail, const std::filesystem::path& path);
 };

@@ -1,5 +1,6 @@
 #include "network/SubwayGenerator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "network/Station.h"
@@ -77,21 +78,54 @@ SubwayNode& SubwayGenerator::Create(const SegmentTemplateRef& source) {
 }
 
 void SubwayGenerator::SetupSetting(const std::string& line_name) {
-    auto select = [this](const auto& tunnel_set, const auto& station_set, const auto& finish_set) {
-        tunnels = tunnel_set;
-        stations = station_set;
-        finish = finish_set.empty() ? nullptr : finish_set.front();
+    const Selection selection = SelectionOf(line_name);
+    // Copied first: the selection may point at the set in force.
+    std::vector<SegmentTemplateRef> tunnel_set = *selection.tunnels;
+    std::vector<SegmentTemplateRef> station_set = *selection.stations;
+    tunnels = std::move(tunnel_set);
+    stations = std::move(station_set);
+    finish = selection.finish;
+}
+
+SubwayGenerator::Selection SubwayGenerator::SelectionOf(const std::string& line_name) const {
+    auto of = [](const auto& tunnel_set, const auto& station_set, const auto& finish_set) {
+        return Selection{&tunnel_set, &station_set, finish_set.empty() ? nullptr : finish_set.front()};
     };
-    if (line_name == "1")
-        select(americanTunnels, americanStations, americanFinish);
-    else if (line_name == "2")
-        select(englandTunnels, englandStations, englandFinish);
-    else if (line_name == "3")
-        select(japanTunnels, japanStations, japanFinish);
-    else if (line_name == "4")
-        select(londonTunnels, londonStations, londonFinish);
-    else if (line_name == "5")
-        select(parisTunnels, parisStations, parisFinish);
+    if (line_name == "1") return of(americanTunnels, americanStations, americanFinish);
+    if (line_name == "2") return of(englandTunnels, englandStations, englandFinish);
+    if (line_name == "3") return of(japanTunnels, japanStations, japanFinish);
+    if (line_name == "4") return of(londonTunnels, londonStations, londonFinish);
+    if (line_name == "5") return of(parisTunnels, parisStations, parisFinish);
+    return Selection{&tunnels, &stations, finish};
+}
+
+std::optional<std::string> SubwayGenerator::Damage(int id) const {
+    if (!DATA || id < 1 || id > static_cast<int>(DATA->Lines.size())) return std::nullopt;
+    const SubwayData::LineInfo& line = DATA->Lines[static_cast<size_t>(id - 1)];
+    const std::string line_name = "stored line \"" + line.Name + "\"";
+    // The two ends and what lies between them; a run starts and stops at stations.
+    if (line.Nodes.size() < 2)
+        return line_name + " holds " + std::to_string(line.Nodes.size()) +
+               " segment(s); a line needs at least two";
+    if (std::none_of(line.Nodes.begin(), line.Nodes.end(),
+                     [](const auto& node) { return node.type == NodeType::Station; }))
+        return line_name + " has no station segment";
+    const Selection selection = SelectionOf(line.Name);
+    for (size_t p = 0; p < line.Nodes.size(); ++p) {
+        const SubwayData::SubwayNodeGenerationData& node = line.Nodes[p];
+        const std::string where = line_name + ", segment " + std::to_string(p + 1);
+        if (node.type == NodeType::Finish) {
+            if (!selection.finish) return where + ": the set has no finish template";
+            continue;
+        }
+        const auto& source = node.type == NodeType::Tunnel ? *selection.tunnels : *selection.stations;
+        if (node.id < 0 || node.id >= static_cast<int>(source.size()))
+            return where + ": id " + std::to_string(node.id) + " is not one of the set's " +
+                   std::to_string(source.size()) + " " + ToString(node.type) + " templates";
+        if (!source[static_cast<size_t>(node.id)])
+            return where + ": the set lacks template " + std::to_string(node.id);
+    }
+    return std::nullopt;
 }
 
 SubwayData& SubwayGenerator::Data() const {

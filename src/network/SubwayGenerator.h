@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     // --- loading ------------------------------------------------------------------------------------
     // Line number `id` (one-based). A number outside the stored lines throws before anything changes.
     void Load(int id);
+    // What keeps stored line `id` from loading: a segment whose template index lies outside its set,
+    // or a set without the template. Nothing for a line that loads, or one that is not stored.
+    std::optional<std::string> Damage(int id) const;
     // Replaces the children of `destination` with the stored line, linked, the i-th station segment
     // named after the line's i-th station. An unknown name throws after the root has been emptied.
     void Load(const std::string& line_name);
@@ -91,8 +95,14 @@ private:
     SubwayNode& Create(const SegmentTemplateRef& source);
     // The stored entry of one segment; its template is found by its RailData in the selected set.
     SubwayData::SubwayNodeGenerationData archive(const SubwayNode& node) const;
+    struct Selection {
+        const std::vector<SegmentTemplateRef>* tunnels;
+        const std::vector<SegmentTemplateRef>* stations;
+        SegmentTemplateRef finish;
+    };
     // "1" to "5" select their set; any other name keeps the set in force.
     void SetupSetting(const std::string& line_name);
+    Selection SelectionOf(const std::string& line_name) const;
     // The editor's hook for checking the line being edited; it checks nothing.
     void CheckCurrentLine();
     SubwayData& Data() const;

@@ -173,6 +173,10 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
     uint64_t frame = 0;
     double t = 0.0;
     FrameRunner::Run(world, last_frame + 1, [&] {
+        // A hook that fails again fails every frame: the session could only repeat its logged error.
+        if (world.repeatedFailures() > 0)
+            throw std::runtime_error(
+                "a component keeps failing (its error is logged above); the session ends");
         t = static_cast<double>(frame++) * step;
         for (const Json& line : recorder.Observe(t)) sink(line);
         if (script.Finished() && (RunDecided(recorder) || MenuSettled(world))) return true;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/app/CommandLineNumber.h"
+#include "platform/core/BrokenAsset.h"
 #include "platform/prefs/Prefs.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioError.h"
@@ -93,6 +94,9 @@ int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std:
     } catch (const ScenarioError& e) {
         err << "metro-sim: " << e.what() << '\n';
         return kBadInput;
+    } catch (const platform::BrokenAsset& e) {
+        err << "metro-sim: " << e.what() << '\n';
+        return kBrokenAsset;
     } catch (const std::exception& e) {
         err << "metro-sim: internal error: " << e.what() << '\n';
         return kInternalError;

@@ -4,18 +4,21 @@
 #include <vector>
 
 // metro-sim's command line: --scenario FILE (or - for standard input), --seed N, --realtime,
-// --data-dir DIR, --list-widgets (the scene's widgets instead of a run). The event lines go to `out`,
-// one JSON object each.
+// --data-dir DIR, --assets DIR (lines and rail records from another assets folder), --list-widgets (the
+// scene's widgets instead of a run). The event lines go to `out`, one JSON object each.
 class SimCommand {
 public:
     static constexpr int kSimulated = 0;
     static constexpr int kInternalError = 1;
     static constexpr int kBadInput = 2;
     static constexpr int kNotSaved = 3;
+    static constexpr int kBrokenAsset = 4;
 
     // kSimulated whatever the run's outcome; kBadInput with one line on `err` for a bad command line,
     // scenario or data folder; kNotSaved when the run was simulated but its progress could not be
-    // written to the data folder's store; kInternalError when the game could not be run.
+    // written to the data folder's store; kBrokenAsset, with one line naming the file and what is wrong
+    // with it, when a scene met a damaged asset (the session ends there); kInternalError when the game
+    // could not be run.
     static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 };

@@ -31,8 +31,10 @@
 #include "missions/GameEvents.h"
 #include "missions/Semaphore.h"
 #include "missions/SpeedLimit.h"
+#include "network/SubwayDataParser.h"
 #include "network/SubwayGenerator.h"
 #include "platform/app/Application.h"
+#include "platform/core/BrokenAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
@@ -75,6 +77,9 @@ void Line(MainController& controller) {
     generator->DATA = LineAssets::Stored();
     generator->destination = root->transform();
     SegmentLibrary::Install(*generator);
+    if (const auto damage = generator->Damage(StaticData::CurrentLine))
+        throw platform::BrokenAsset(
+            SubwayDataParser::LinesFile(SubwayDataParser::DefaultAssetsRoot()).string() + ": " + *damage);
     controller.subway = root->transform();
     controller.generator = generator;
 }
@@ -117,6 +122,7 @@ GameObject* Canvas() {
 }  // namespace
 
 void GameScene::Build(platform::World& world) {
+    LineAssets::RequireWhole(SegmentLibrary::SetNames());
     // The ads placeholder and every control of the cab are pressed through it.
     world.Service<platform::EventSystem>();
     AdsManagerBuilder::Ensure();

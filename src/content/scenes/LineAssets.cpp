@@ -1,17 +1,44 @@
 #include "content/scenes/LineAssets.h"
 
 #include <filesystem>
+#include <map>
 
+#include "content/segments/SegmentLibrary.h"
 #include "network/SubwayData.h"
 #include "network/SubwayDataParser.h"
+#include "platform/core/BrokenAsset.h"
+
+namespace {
+
+struct Read {
+    std::shared_ptr<SubwayData> lines;
+    std::string damage;  // empty: the file read whole
+};
+
+const Read& ReadOnce() {
+    static std::map<std::filesystem::path, Read> read;
+    const std::filesystem::path root = SubwayDataParser::DefaultAssetsRoot();
+    auto found = read.find(root);
+    if (found == read.end()) {
+        Read fresh;
+        const std::filesystem::path file = SubwayDataParser::LinesFile(root);
+        fresh.lines = SubwayDataParser::ReadLines(file, &fresh.damage);
+        if (fresh.damage.empty() && fresh.lines->Lines.empty())
+            fresh.damage = file.string() + ": holds no lines";
+        found = read.emplace(root, std::move(fresh)).first;
+    }
+    return found->second;
+}
+
+}  // namespace
 
 std::shared_ptr<SubwayData> LineAssets::Stored() {
-    static std::filesystem::path read_from;
-    static std::shared_ptr<SubwayData> lines;
-    const std::filesystem::path root = SubwayDataParser::DefaultAssetsRoot();
-    if (!lines || root != read_from) {
-        lines = SubwayDataParser::ReadLines(SubwayDataParser::LinesFile(root));
-        read_from = root;
-    }
-    return lines;
+    return ReadOnce().lines;
+}
+
+void LineAssets::RequireWhole(const std::vector<std::string>& sets) {
+    if (const std::string& damage = ReadOnce().damage; !damage.empty()) throw platform::BrokenAsset(damage);
+    for (const std::string& set : sets)
+        if (const std::string& damage = SegmentLibrary::Set(set).damage; !damage.empty())
+            throw platform::BrokenAsset(damage);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 struct SubwayData;
 
@@ -10,4 +12,7 @@ public:
     LineAssets() = delete;
 
     static std::shared_ptr<SubwayData> Stored();
+    // Throws platform::BrokenAsset naming the first damaged file among the stored lines and the rail
+    // records of the segment sets named in `sets`.
+    static void RequireWhole(const std::vector<std::string>& sets);
 };

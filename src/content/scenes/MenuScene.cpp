@@ -6,6 +6,7 @@
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/BackdropDrift.h"
 #include "content/scenes/ButtonLook.h"
+#include "content/scenes/LineAssets.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuKit.h"
 #include "content/scenes/MenuLinks.h"
@@ -87,6 +88,8 @@ void Looks(GameObject& canvas) {
 }  // namespace
 
 void MenuScene::Build(platform::World& world) {
+    // The line pages list the stored lines; the backdrop is made of the first set's segments.
+    LineAssets::RequireWhole({"1"});
     world.Service<platform::EventSystem>();
     AdsManagerBuilder::Ensure();
     // Read before the controller wakes and clears it.

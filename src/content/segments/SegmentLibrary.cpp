@@ -91,13 +91,27 @@ const SetTable& Table(const std::string& name) {
     throw std::out_of_range("SegmentLibrary: there is no segment set \"" + name + "\"");
 }
 
+// The stored record of a template; why it cannot carry a train goes to `damage` when that is still
+// empty (the set names its first damaged file).
+std::shared_ptr<RailData> LoadRail(const std::string& set, const std::string& name,
+                                   const std::filesystem::path& assets_root, std::string& damage) {
+    std::string problem;
+    auto rail = RailData::Load(set, name, assets_root, &problem);
+    // A train is placed between two way-points of each track.
+    if (problem.empty() && (rail->DirectWayPoints.size() < 2 || rail->ReversWayPoints.size() < 2))
+        problem = SubwayDataParser::RailFile(set, name, assets_root).string() +
+                  ": a track needs at least 2 way-points each way";
+    if (damage.empty()) damage = problem;
+    return rail;
+}
+
 // The kit is made on the first clone, not with the library: tools that only read the records never
 // pay for the meshes.
 SegmentTemplateRef MakeTemplate(const std::string& set, const std::string& name,
                                 std::function<SegmentKit()> make, const std::string& log,
-                                const SegmentLibrary::Options& options) {
+                                const SegmentLibrary::Options& options, std::string& damage) {
     auto rail =
-        options.load_rails ? RailData::Load(set, name, options.assets_root) : std::make_shared<RailData>();
+        options.load_rails ? LoadRail(set, name, options.assets_root, damage) : std::make_shared<RailData>();
     // The code is the record's source for its text; only the way-points come from the probe.
     rail->log = log;
     auto kit = std::make_shared<std::shared_ptr<const SegmentKit>>();
@@ -122,17 +136,18 @@ const SegmentSet& SegmentLibrary::Set(const std::string& name) {
 SegmentSet SegmentLibrary::Build(const std::string& name, const Options& options) {
     const SetTable& table = Table(name);
     const SegmentStyle& style = table.style();
-    SegmentSet set{.name = name, .tunnels = {}, .stations = {}, .finish = {}};
+    SegmentSet set{.name = name, .tunnels = {}, .stations = {}, .finish = {}, .damage = {}};
     for (const TunnelShape& shape : table.tunnels)
         set.tunnels.push_back(MakeTemplate(
             name, shape.name, [shape, &style] { return MakeTunnelKit(shape, style); },
-            shape.background_train ? kBackgroundTrain : "", options));
+            shape.background_train ? kBackgroundTrain : "", options, set.damage));
     for (const StationShape& shape : table.stations)
         set.stations.push_back(MakeTemplate(
-            name, shape.name, [shape, &style] { return MakeStationKit(shape, style); }, "", options));
+            name, shape.name, [shape, &style] { return MakeStationKit(shape, style); }, "", options,
+            set.damage));
     set.finish.push_back(MakeTemplate(
         name, table.finish.name, [shape = table.finish, &style] { return MakeFinishKit(shape, style); }, "",
-        options));
+        options, set.damage));
     return set;
 }
 

@@ -14,6 +14,8 @@ class SubwayGenerator;
 struct SegmentSet {
     std::string name;
     std::vector<SegmentTemplateRef> tunnels, stations, finish;
+    // Why the first of its rail records that could not be read was refused; empty when all were read.
+    std::string damage;
 };
 
 // The segment templates of lines "1" (open air), "2" (deep, vaulted), "3" (deep, modern), "4" (small

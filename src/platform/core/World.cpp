@@ -340,8 +340,16 @@ void World::RunDelayedCalls() {
 
 // --- frame phases --------------------------------------------------------------------------------
 
+bool World::FirstFailure(const Component& component, const char* hook) {
+    if (failed_hooks_.emplace(component.creation_order_, hook).second) return true;
+    ++repeated_failures_;
+    return false;
+}
+
 void World::ReportFailure(Component& component, const char* hook, const std::exception& e,
                           bool missing_reference) {
+    World* world = CurrentOrNull();
+    if (world && !world->FirstFailure(component, hook)) return;
     const std::string where = component.TypeName() + "." + hook + " of " +
                               (component.gameObject() ? component.gameObject()->Path() : "?");
     if (missing_reference)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -130,7 +131,8 @@ public:
     void RunApplicationQuit();
 
     // Calls one hook, turning a MissingReference (or any other exception) into an error line that
-    // names the object, so one broken callback cannot take the frame down.
+    // names the object, so one broken callback cannot take the frame down. A hook that fails again
+    // (a Ref that stays unset fails every frame) is counted, not logged again.
     template <class Fn>
     static void SafeCall(Component& component, const char* hook, Fn&& call) {
         try {
@@ -141,6 +143,10 @@ public:
             ReportFailure(component, hook, e, false);
         }
     }
+
+    // Failures of hooks that had failed before, of any component: a world whose count keeps rising
+    // has a component that cannot work.
+    uint64_t repeatedFailures() const { return repeated_failures_; }
 
     // How many components are on the list of `hook` (Hook::Start: waiting for their Start).
     size_t SubscriberCount(Hook hook) const { return HookListOf(hook).size(); }
@@ -157,6 +163,8 @@ private:
 
     static void ReportFailure(Component& component, const char* hook, const std::exception& e,
                               bool missing_reference);
+    // True the first time this component's `hook` fails.
+    bool FirstFailure(const Component& component, const char* hook);
     void Register(Component* component);
     // Puts the component on, or takes it off, each hook list so that the lists hold exactly the
     // live, enabled components on active objects (started ones; for Start, awake unstarted ones).
@@ -189,6 +197,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> service_order_;
     std::vector<std::function<void()>> fixed_step_hooks_;
+    std::set<std::pair<uint64_t, std::string>> failed_hooks_;  // creation order, hook
+    uint64_t repeated_failures_ = 0;
     std::unique_ptr<SceneState> scenes_;
     World* previous_ = nullptr;
     uint64_t next_invoke_id_ = 1;

@@ -188,17 +188,23 @@ public:
     }
 };
 
-TEST_F(LifecycleTest, MissingReferenceIsLoggedWithPathAndFrameGoesOn) {
+// Logged once, not once a frame: a reference that stays unset would otherwise fill the log with the
+// same line fifty times a second. The repeats are counted for whoever runs the world.
+TEST_F(LifecycleTest, MissingReferenceIsLoggedOnceWithPathAndFramesGoOn) {
     GameObject* parent = GameObject::Create("Train");
     auto* broken = GameObject::Create("Head", parent->transform())->AddComponent<Broken>();
+    auto* twin = GameObject::Create("Tail", parent->transform())->AddComponent<Broken>();
     auto* after = GameObject::Create("b")->AddComponent<Recorder>("b");
     (void)after;
-    Step(2);
-    EXPECT_EQ(broken->updates, 2);
-    EXPECT_EQ(log.Count(LogLevel::Error, "Train/Head"), 2);
+    Step(3);
+    EXPECT_EQ(broken->updates, 3);
+    EXPECT_EQ(twin->updates, 3);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Train/Head"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Train/Tail"), 1) << "each failing component is named once";
     EXPECT_TRUE(log.Contains("MissingReference"));
+    EXPECT_EQ(world.repeatedFailures(), 4u);
     Calls got = Take();
-    EXPECT_EQ(std::count(got.begin(), got.end(), "b.Update"), 2);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "b.Update"), 3);
 }
 
 TEST_F(LifecycleTest, RefReadsEmptyAndThrowsAfterDestroy) {
