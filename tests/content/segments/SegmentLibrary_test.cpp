@@ -89,9 +89,14 @@ TEST(SegmentLibrary, ReadsRailRecordsAndKeepsTheTemplatesText) {
     EXPECT_EQ(loaded.DirectWayPoints, stored.DirectWayPoints);
     EXPECT_EQ(loaded.ReversWayPoints, stored.ReversWayPoints);
     EXPECT_EQ(loaded.log, "some_train_enable");
-    // The other records are missing: each says so and stays empty.
+    // The other records are missing: they stay empty, and the set names the first of them for the
+    // scene that needs it to say once.
     EXPECT_TRUE(set.tunnels[0]->data->DirectWayPoints.empty());
-    EXPECT_GE(log.Count(LogLevel::Error), 7);
+    EXPECT_NE(set.damage.find((scratch.Path() / "rails" / "2" / "tunnel_left.json").string()),
+              std::string::npos)
+        << set.damage;
+    EXPECT_NE(set.damage.find("does not exist"), std::string::npos) << set.damage;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(SegmentLibrary, InstallsEachSetUnderItsLine) {
