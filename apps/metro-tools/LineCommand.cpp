@@ -29,11 +29,15 @@ std::vector<std::string> StationList(const std::string& text) {
     }
 }
 
-uint32_t Seed(const std::string& text) {
+int64_t Whole(const char* option, const std::string& text, int64_t min, int64_t max) {
     std::string error;
-    const auto seed = platform::CommandLineNumber::Whole("--seed", text, 0, UINT32_MAX, error);
-    if (!seed) throw UsageError(error);
-    return static_cast<uint32_t>(*seed);
+    const auto number = platform::CommandLineNumber::Whole(option, text, min, max, error);
+    if (!number) throw UsageError(error);
+    return *number;
+}
+
+uint32_t Seed(const std::string& text) {
+    return static_cast<uint32_t>(Whole("--seed", text, 0, UINT32_MAX));
 }
 
 int Generate(Arguments& args, const std::filesystem::path& assets) {
@@ -79,10 +83,9 @@ int Show(Arguments& args, const std::filesystem::path& assets) {
 }
 
 int SegmentCount(const std::string& text) {
-    int segments = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), segments);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw UsageError("--segments must be a whole number, not \"" + text + "\"");
+    // Far past the longest line measured (4 001), short of one whose generation would take minutes.
+    constexpr int64_t kMaxSegments = 100001;
+    const int segments = static_cast<int>(Whole("--segments", text, 1, kMaxSegments));
     try {
         LongLine::StationsFor(segments);
     } catch (const std::invalid_argument& e) {

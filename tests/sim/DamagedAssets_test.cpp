@@ -69,12 +69,12 @@ const char* const kStraight = "rails/1/tunnel_straight.json";
 std::vector<Damage> Damages() {
     return {
         {"LinesNotJson", Replace(kLines, "{ not json"), kLines, "not valid JSON"},
-        {"LinesAFolder",
+        {"LinesCutShort",
          [](const fs::path& assets) {
-             fs::remove(assets / kLines);
-             fs::create_directory(assets / kLines);
+             const std::string whole = ReadJson(assets / kLines).dump();
+             WriteText(assets / kLines, whole.substr(0, whole.size() / 2));
          },
-         kLines, "does not exist"},
+         kLines, "not valid JSON"},
         {"LinesEmpty", EditJson(kLines, [](Json& j) { j["Lines"] = Json::array(); }), kLines,
          "holds no lines"},
         {"NodeIdOutOfRange", EditJson(kLines, [](Json& j) { FirstLine(j)["Nodes"][1]["id"] = 99; }), kLines,

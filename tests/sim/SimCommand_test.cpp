@@ -60,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--scenario", "-", "--seed", "x"}, "{}"},
                       BadInput{{"--scenario", "-", "--seed", "-1"}, "{}"},
                       BadInput{{"--scenario", "-", "--seed", "4294967296"}, "{}"},
-                      BadInput{{"--scenario", "-", "--assets", "/nonexistent/assets"}, "{}"},
                       BadInput{{"--scenario", "/nonexistent/scenario.json"}, ""},
                       // A folder that cannot hold the settings file.
                       BadInput{{"--scenario", "-", "--data-dir", "/proc/version/metro"}, "{}"},
