@@ -75,4 +75,17 @@ int LightPicker::Choose(const Bounds& world, Choice& out) const {
     return count;
 }
 
+int LightPicker::SpotsFirst(Choice& choice, int count) const {
+    Choice points{};
+    int spots = 0, others = 0;
+    for (int i = 0; i < count; ++i) {
+        if (locals_[choice[i]].spot)
+            choice[spots++] = choice[i];
+        else
+            points[others++] = choice[i];
+    }
+    std::copy(points.begin(), points.begin() + others, choice.begin() + spots);
+    return spots;
+}
+
 }  // namespace platform

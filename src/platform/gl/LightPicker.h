@@ -40,6 +40,9 @@ public:
     const std::vector<Local>& locals() const { return locals_; }
     // Indices into locals() of the lights reaching `world`, nearest first; returns how many.
     int Choose(const Bounds& world, Choice& out) const;
+    // Reorders the first `count` of a choice so its spot lights come first, each group keeping its
+    // order; returns how many spots there are.
+    int SpotsFirst(Choice& choice, int count) const;
 
 private:
     Directional main_;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -97,6 +100,39 @@ TEST_F(LightPickerTest, SpotLightsCarryTheirAxisAndHalfAngle) {
     EXPECT_TRUE(l.spot);
     EXPECT_NEAR(l.cos_half_angle, std::cos(30.0f * Math::Deg2Rad), 1e-5f);
     EXPECT_NEAR(l.direction.z, 1.0f, 1e-5f) << "spots shine along their +Z";
+}
+
+// The shaders take a draw's spots first: the reorder keeps each group's nearest-first order and
+// leaves the rest of the choice alone.
+TEST_F(LightPickerTest, SpotsFirstKeepsEachGroupsOrder) {
+    const struct {
+        const char* kinds;  // the choice, nearest first: s a spot, p a point light
+        const char* expected;
+    } cases[] = {{"", ""},       {"ppp", "ppp"},     {"sss", "sss"},
+                 {"psp", "spp"}, {"ppsps", "ssppp"}, {"spspspsp", "sssspppp"}};
+    for (const auto& c : cases) {
+        const int count = static_cast<int>(std::string(c.kinds).size());
+        std::vector<Light*> added;
+        for (int i = 0; i < count; ++i)
+            added.push_back(
+                Add(c.kinds[i] == 's' ? Light::Type::Spot : Light::Type::Point, {0.0f, 0.0f, 1.0f * i}));
+        LightPicker lights;
+        lights.Gather(added, Everything());
+        LightPicker::Choice choice;
+        choice.fill(-1);
+        for (int i = 0; i < count; ++i) choice[i] = i;
+        const int spots = lights.SpotsFirst(choice, count);
+
+        std::string kinds;
+        for (int i = 0; i < count; ++i) kinds += lights.locals()[choice[i]].spot ? 's' : 'p';
+        EXPECT_EQ(kinds, c.expected) << c.kinds;
+        EXPECT_EQ(spots, static_cast<int>(std::count(kinds.begin(), kinds.end(), 's'))) << c.kinds;
+        for (int i = 1; i < count; ++i)
+            if (kinds[i] == kinds[i - 1]) {
+                EXPECT_LT(choice[i - 1], choice[i]) << c.kinds << ": order within a group";
+            }
+        for (int i = count; i < LightPicker::kMaxPerDraw; ++i) EXPECT_EQ(choice[i], -1) << c.kinds;
+    }
 }
 
 }  // namespace
