@@ -14,7 +14,10 @@ using namespace platform;
 
 namespace {
 
-TEST(MeshPrograms, EveryShadingAndLightCountBuilds) {
+// In a desktop core context and in a GLES 3.0 one, whose compiler is stricter.
+class MeshProgramsTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MeshProgramsTest, EveryShadingAndLightCountBuilds) {
     // Without an X display, SDL's off-screen driver gives a GL context through EGL.
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Window window;
@@ -22,6 +25,7 @@ TEST(MeshPrograms, EveryShadingAndLightCountBuilds) {
     options.hidden = true;
     options.width = 64;
     options.height = 64;
+    options.gles = GetParam();
     if (!window.Open(options)) GTEST_SKIP() << "no GL context";
 
     MeshPrograms programs;
@@ -38,5 +42,8 @@ TEST(MeshPrograms, EveryShadingAndLightCountBuilds) {
                 }
             }
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, MeshProgramsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles" : "Core"; });
 
 }  // namespace
