@@ -65,6 +65,8 @@ bool FontAtlas::Load(const std::filesystem::path& folder) {
         std::ifstream in(path, std::ios::binary);
         auto face = std::make_unique<Face>();
         face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read by growing, the buffer would keep up to twice the file for the rest of the run.
+        face->bytes.shrink_to_fit();
         if (face->bytes.empty() || !stbtt_InitFont(&face->info, face->bytes.data(), 0)) {
             Log::Error("Font " + path.string() + " cannot be read; text falls back to the other weight");
             continue;

@@ -246,8 +246,22 @@ void PhysicsWorld::RunRay(RayQuery& query) {
 
 // --- the world and its colliders -----------------------------------------------------------------
 
+namespace {
+
+// Contact tests make and free one algorithm and one manifold per pair they test, so a few pooled
+// ones are plenty (more come from the heap); Bullet's default pools of 4 096 each fill ~4 MiB of
+// memory up front that would never be used.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(World& world)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       // Nothing reads broadphase pairs (queries walk the tree), and thousands of static pieces that
       // touch their neighbours would otherwise fill a pair cache nobody uses.

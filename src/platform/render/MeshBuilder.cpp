@@ -256,6 +256,13 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Matrix4x4& transform) {
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build() {
+    // Growth by doubling leaves up to half of each array unused, and a mesh lives as long as its
+    // scene: a third of the meshes' memory, gone for one copy of each array.
+    mesh_.vertices.shrink_to_fit();
+    mesh_.normals.shrink_to_fit();
+    mesh_.colors.shrink_to_fit();
+    mesh_.uv.shrink_to_fit();
+    mesh_.indices.shrink_to_fit();
     auto built = std::make_shared<Mesh>(std::move(mesh_));
     mesh_ = Mesh{};
     mesh_.name = built->name;
