@@ -159,6 +159,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
     platform::World world;
     Open(world, scenario, settings);
     AddDriver(world, scenario);
+    if (settings.add_player) settings.add_player(world);
 
     // Declared after the world, so it lets go of the scene's objects before they go.
     EventRecorder recorder;
@@ -179,7 +180,8 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                 "a component keeps failing (its error is logged above); the session ends");
         t = static_cast<double>(frame++) * step;
         for (const Json& line : recorder.Observe(t)) sink(line);
-        if (script.Finished() && (RunDecided(recorder) || MenuSettled(world))) return true;
+        if (!settings.add_player && script.Finished() && (RunDecided(recorder) || MenuSettled(world)))
+            return true;
         script.PlayUntil(t);
         if (settings.realtime)
             std::this_thread::sleep_until(wall_start + std::chrono::duration<double>(t + step));

@@ -32,6 +32,9 @@ public:
         std::optional<uint32_t> seed;
         // Paces the frames to the wall clock instead of running them as fast as they go.
         bool realtime = false;
+        // Adds a player of the caller's own once the first scene is open (a soak's, kept across scene
+        // loads as the bot is); with one the session runs on to stop_after.
+        std::function<void(platform::World&)> add_player;
     };
 
     // Every event line goes to `sink` as its frame ends, the summary line last; the summary is also
