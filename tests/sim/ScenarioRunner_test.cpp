@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "sim/ScenarioError.h"
 #include "sim/SimRun.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
@@ -103,6 +108,39 @@ TEST(ScenarioRunner, RefusesContentTheGameDoesNotHave) {
     for (const char* scenario :
          {R"({"line": 6, "mission": 0})", R"({"line": 6, "mission": 1})", R"({"line": 5, "mission": 11})"})
         EXPECT_THROW(SimRun::Of(scenario), ScenarioError) << scenario;
+}
+
+}  // namespace
+
+namespace {
+
+// Goes through a reference that is never set, every frame.
+class AlwaysBroken : public platform::Component {
+public:
+    platform::Ref<platform::Transform> target;
+    void Update() override { target->SetPosition({}); }
+};
+
+// Played on, such a session would only log the same error fifty times a second until stop_after and
+// end as if simulated; it ends at the second failure, with the error logged once.
+TEST(ScenarioRunnerFailures, AComponentThatKeepsFailingEndsTheSession) {
+    LogCapture log;
+    Scenario scenario;
+    scenario.driver = Scenario::Driver::None;
+    scenario.stop_after = 120.0;
+    ScenarioRunner::Settings settings;
+    settings.add_player = [](platform::World& world) {
+        world.CreateObject("Broken")->AddComponent<AlwaysBroken>();
+    };
+    int lines = 0;
+    try {
+        ScenarioRunner::Run(scenario, settings, [&](const ScenarioRunner::Json&) { ++lines; });
+        FAIL() << "the session ran on";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("keeps failing"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "MissingReference"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "AlwaysBroken.Update of Broken"), 1);
 }
 
 }  // namespace
