@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "network/SubwayDataParser.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -126,7 +127,7 @@ std::shared_ptr<SpinWheelSetup> SpinWheelSetup::Parse(std::string_view json_text
 }
 
 std::filesystem::path SpinWheelSetup::DefaultFile() {
-    return std::filesystem::path(METRO_ASSETS_DIR) / "spin_wheel.json";
+    return SubwayDataParser::DefaultAssetsRoot() / "spin_wheel.json";
 }
 
 }  // namespace Qor::Plugins::RewardSpin

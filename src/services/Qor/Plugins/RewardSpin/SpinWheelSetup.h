@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<SpinWheelSetup> Load(const std::filesystem::path& file);
     // `source` names the text in error lines.
     static std::shared_ptr<SpinWheelSetup> Parse(std::string_view json_text, const std::string& source);
-    // assets/spin_wheel.json of the repository.
+    // spin_wheel.json of the assets folder in use (metro-sim --assets can pick another).
     static std::filesystem::path DefaultFile();
 };
 
