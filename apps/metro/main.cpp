@@ -6,6 +6,7 @@
 
 #include "AppOptions.h"
 #include "ShowcaseScene.h"
+#include "content/scenes/BrokenAssetScene.h"
 #include "content/scenes/Scenes.h"
 #include "driving/MainController.h"
 #include "menu/SoundVolume.h"
@@ -172,7 +173,15 @@ void InstallStore(const std::string& data_dir) {
                               "the settings file " + file.string() + " cannot be opened");
 }
 
-// The first scene and the window loop; a damaged content file ends them with one line on stderr.
+int RunWindow(platform::World& world, const AppOptions& options) {
+    platform::WindowApp app(options.app);
+    ApplyVolume(options);
+    app.SetAudio(std::make_unique<platform::AlAudioOutput>());
+    return app.Run(world);
+}
+
+// The first scene and the window loop. A damaged content file ends them with a line on stderr and a
+// screen that says what is damaged, until the window is closed.
 int Play(platform::World& world, const AppOptions& options) {
     try {
         if (!ChooseRun(world, options)) return 2;
@@ -185,15 +194,13 @@ int Play(platform::World& world, const AppOptions& options) {
         // driver bot lets them pass at once, as headless runs do, so a demo keeps the runs' timing.
         if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true); ads && !options.demo)
             ads->viewer = platform::HouseAds::Viewer::Watch;
-
-        platform::WindowApp app(options.app);
-        ApplyVolume(options);
-        app.SetAudio(std::make_unique<platform::AlAudioOutput>());
-        return app.Run(world);
+        return RunWindow(world, options);
     } catch (const platform::BrokenAsset& e) {
         std::fprintf(stderr,
                      "metro: %s\nmetro: the game cannot go on without it; restore the assets folder\n",
                      e.what());
+        BrokenAssetScene::Load(world, e.what());
+        RunWindow(world, options);
         return kBrokenAsset;
     }
 }
