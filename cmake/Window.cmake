@@ -76,6 +76,13 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
         RESOURCE_LOCK metro_render_display
         SKIP_RETURN_CODE 77
         TIMEOUT 300)
+      if(METRO_SANITIZE)
+        # The game runs as a child of the test here: its errors still fail the test, but not its leak
+        # report, which is all system libraries (libdbus, Mesa) that SDL has unloaded by exit, so no
+        # suppression can name them. Appended, so the suite's other sanitizer options still hold.
+        set_tests_properties(render.${group} PROPERTIES
+          ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+      endif()
     endforeach()
   endif()
 endif()

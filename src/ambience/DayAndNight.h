@@ -41,7 +41,7 @@ public:
 
 private:
     // Kept for the scene's data; nothing reads them.
-    float time = 0.0f;
+    [[maybe_unused]] float time = 0.0f;
     bool paused = false;
     platform::Color dayAmbientColor{0.7058823f, 0.7058823f, 0.7058823f, 1.0f};
     platform::Color nightAmbientColor{0.2720588f, 0.2720588f, 0.2720588f, 1.0f};

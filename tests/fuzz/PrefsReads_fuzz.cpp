@@ -3,9 +3,6 @@
 // the first two NULs into key, kind and value.
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "FuzzInput.h"
 #include "platform/prefs/SqlitePrefs.h"
 
@@ -45,7 +42,8 @@ void BindValue(sqlite3_stmt* insert, uint8_t type, std::string_view value) {
         }
         case 3: {
             double x = 0;
-            std::memcpy(&x, value.data(), std::min(sizeof x, value.size()));
+            // copy, not memcpy: an empty view's data() may be null.
+            value.copy(reinterpret_cast<char*>(&x), sizeof x);
             sqlite3_bind_double(insert, 3, x);
             break;
         }

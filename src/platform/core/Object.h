@@ -73,7 +73,9 @@ public:
     }
 
     bool operator==(const Ref& other) const { return get() == other.get(); }
-    bool operator==(const T* other) const { return get() == other; }
+    // T*, not const T*: against the built-in pointer comparison (through operator T*) a qualification
+    // conversion would make `ref == pointer` ambiguous for clang.
+    bool operator==(T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
