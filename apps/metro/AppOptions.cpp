@@ -102,7 +102,9 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         } else if (flag == "--gles") {
             out.app.window.gles = true;
         } else if (flag == "--demo") {
-            ok = ::Demo(value, out.demo.emplace(), error);
+            // Given, not defaulted: clang 14 takes a nested struct with member initialisers for one
+            // that cannot be made without arguments.
+            ok = ::Demo(value, out.demo.emplace(AppOptions::Demo{}), error);
         } else if (flag == "--screenshot") {
             out.app.screenshot = std::string(value);
         } else if (flag == "--after") {
