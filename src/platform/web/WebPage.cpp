@@ -1,0 +1,16 @@
+#include "platform/web/WebPage.h"
+
+#include <emscripten.h>
+
+namespace platform {
+
+void WebPage::Post(const char* list, const std::string& json) {
+    EM_ASM(
+        {
+            var name = UTF8ToString($0);
+            (Module[name] = Module[name] || []).push(JSON.parse(UTF8ToString($1)));
+        },
+        list, json.c_str());
+}
+
+}  // namespace platform
