@@ -35,8 +35,13 @@ ApplicationState& State() {
 }
 
 void OpenWithSystem(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser app installs the page's own opener instead.
+    Log::Warning("OpenURL: no opener installed for " + url);
+#else
     const pid_t pid = Subprocess::Spawn({"xdg-open", url});
     if (pid > 0) Subprocess::ReapInBackground(pid);
+#endif
 }
 
 bool IsControl(unsigned char c) {

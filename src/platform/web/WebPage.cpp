@@ -13,4 +13,8 @@ void WebPage::Post(const char* list, const std::string& json) {
         list, json.c_str());
 }
 
+void WebPage::OpenUrl(const std::string& url) {
+    EM_ASM(window.open(UTF8ToString($0), "_blank", "noopener"), url.c_str());
+}
+
 }  // namespace platform

@@ -3,13 +3,16 @@
 
 namespace platform {
 
-// Hands facts from the app to the page's scripts (a browser test reads them there).
+// The page around the game: facts handed to its scripts (a browser test reads them there), and
+// links opened beside it.
 class WebPage {
 public:
     WebPage() = delete;
 
     // Appends the JSON value json to the page's list Module[list], made on first use.
     static void Post(const char* list, const std::string& json);
+    // Opens url in a new tab that gets no handle on the game's page (the app's URL opener).
+    static void OpenUrl(const std::string& url);
 };
 
 }  // namespace platform
