@@ -24,7 +24,8 @@ function check(ok, what) {
 
 // A screenshot as RGBA bytes, decoded by the page's own image decoder.
 async function shot(page, name) {
-  const png = await page.screenshot({ path: path.join(shots, `${name}.png`), encoding: "base64" });
+  const png = await page.screenshot({ encoding: "base64" });
+  fs.writeFileSync(path.join(shots, `${name}.png`), Buffer.from(png, "base64"));
   const base64 = await page.evaluate(async (data) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
@@ -248,6 +249,8 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: "new",
+    // A wait for the game runs as one call into the page; under a software GPU it can be long.
+    protocolTimeout: 600000,
     args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
            `--window-size=${W},${H}`],
   });
