@@ -208,11 +208,15 @@ async function play(page) {
     const far = row < (top + bottom) / 2 ? bottom : top;
     await touchDrag(page, [x, row], [x, far]);
     await waitFrames(page, 5);
-    const moved = Math.abs(handleRow(await shot(page, `4-${what}-dragged`), lever) - row);
+    const dragged = handleRow(await shot(page, `4-${what}-dragged`), lever);
+    const moved = Math.abs(dragged - row);
     check(moved > 100, `touch: the ${what} lever's handle followed the finger (${Math.round(moved)} px)`);
-    await touchDrag(page, [x, far], [x, row]);
+    if (moved > 100) await touchDrag(page, [x, dragged], [x, row]);
     await waitFrames(page, 5);
   }
+  const released = await shot(page, "4-released");
+  for (const [lever, what] of [[kPowerLever, "power"], [kBrakeLever, "brake"]])
+    check(Math.abs(handleRow(released, lever) - handleRow(standing, lever)) < 30, `touch: the ${what} lever went back with the finger`);
 
   // The keyboard drives: full power on W to the next station, then the brake on Space until the
   // train stands (or the mission is lost for running past the sign).
@@ -254,14 +258,18 @@ async function main() {
     args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
            `--window-size=${W},${H}`],
   });
+  let page;
   try {
-    const page = await browser.newPage();
+    page = await browser.newPage();
     await page.setViewport({ width: W, height: H, deviceScaleFactor: 1, hasTouch: true });
     const log = fs.createWriteStream(path.join(shots, "console.log"));
     page.on("console", (message) => log.write(message.text() + "\n"));
     page.on("pageerror", (error) => failures.push(`page error: ${error.message}`));
     await play(page);
   } finally {
+    // What the game said, for reading a failure beside the screenshots.
+    const events = await page?.evaluate(() => Module.metroEvents || []).catch(() => []);
+    fs.writeFileSync(path.join(shots, "events.json"), JSON.stringify(events || [], null, 1) + "\n");
     await browser.close();
   }
   fs.writeFileSync(path.join(shots, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
