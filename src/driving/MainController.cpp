@@ -771,10 +771,16 @@ void MainController::StartPassengerMode() {
 void MainController::HideUnusedNodes() {
     // Each node is switched only when its state changes: switching the current node off and on again
     // would stop whatever its platform has running.
+    if (subway->children().empty()) return;
+    // Compared by transform: a walk over every segment of a long line must not look up components.
+    auto transform_of = [](const Ref<SubwayNode>& segment) {
+        return segment ? segment->transform() : nullptr;
+    };
+    const Transform* here = node->transform();
+    const Transform* before = transform_of(node->prev);
+    const Transform* after = transform_of(node->next);
     for (Transform* child : subway->children()) {
-        const SubwayNode* segment = child->gameObject()->GetComponent<SubwayNode>();
-        const bool nearby =
-            segment && (segment == node.get() || segment == node->prev.get() || segment == node->next.get());
+        const bool nearby = child == here || child == before || child == after;
         if (child->gameObject()->activeSelf() != nearby) child->gameObject()->SetActive(nearby);
     }
 }

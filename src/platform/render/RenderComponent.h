@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderRegistry.h"
@@ -11,11 +13,14 @@ namespace platform {
 template <class Self>
 class RenderComponent : public Component {
 public:
-    void OnEnable() override { Registry().Add(static_cast<Self*>(this)); }
-    void OnDisable() override { Registry().Remove(static_cast<Self*>(this)); }
+    void OnEnable() override { Registry().Add(static_cast<Self*>(this), registry_slot_); }
+    void OnDisable() override { Registry().Remove(static_cast<Self*>(this), registry_slot_); }
 
 private:
     RenderRegistry& Registry() const { return gameObject()->world().template Service<RenderRegistry>(); }
+
+    // Where the registry's list holds this component while it is listed.
+    size_t registry_slot_ = 0;
 };
 
 }  // namespace platform

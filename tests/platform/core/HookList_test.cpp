@@ -103,6 +103,37 @@ TEST_F(WorldTest, ComponentLeavingItsOwnWalkLetsTheNextOneRun) {
     EXPECT_EQ(world.SubscriberCount(Hook::Update), 1u);
 }
 
+// In its Update switches off every piece and then back on every other one.
+struct Thinner : Component {
+    std::vector<Counter*> pieces;
+    void Update() override {
+        for (Counter* piece : pieces) piece->SetEnabled(false);
+        for (size_t i = 0; i < pieces.size(); i += 2) pieces[i]->SetEnabled(true);
+    }
+};
+
+// Most of the list leaves while it is being walked and part of it comes back: the walk must still
+// reach each piece once when it is on, and the last one after them.
+TEST_F(WorldTest, ManyLeavingAndReturningMidWalkAreEachSeenAsTheyStand) {
+    std::vector<Counter*> pieces;
+    for (int i = 0; i < 10; ++i) pieces.push_back(GameObject::Create("before")->AddComponent<Counter>());
+    auto* thinner = GameObject::Create("thinner")->AddComponent<Thinner>();
+    for (int i = 0; i < 30; ++i) pieces.push_back(GameObject::Create("after")->AddComponent<Counter>());
+    auto* last = GameObject::Create("last")->AddComponent<Counter>();
+    Step();  // Start everything
+    for (Counter* piece : pieces) piece->updates = 0;
+    last->updates = 0;
+    thinner->pieces = pieces;
+    Step(2);
+    for (size_t i = 0; i < thinner->pieces.size(); ++i) {
+        // Those before the thinner ran in the first of the two frames before it switched them.
+        const int expected = i < 10 ? (i % 2 == 0 ? 2 : 1) : (i % 2 == 0 ? 2 : 0);
+        EXPECT_EQ(thinner->pieces[i]->updates, expected) << "piece " << i;
+    }
+    EXPECT_EQ(last->updates, 2);
+    EXPECT_EQ(world.SubscriberCount(Hook::Update), 1u + 20u + 1u);
+}
+
 struct Inert : Component {
     bool awake = false;
     void Awake() override { awake = true; }

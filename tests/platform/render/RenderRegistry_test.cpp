@@ -39,6 +39,25 @@ TEST_F(RenderRegistryTest, ListsRenderersThatAreEnabledOnActiveObjects) {
     EXPECT_EQ(Renderers(), (List{cabin}));
 }
 
+TEST_F(RenderRegistryTest, KeepsTheOrderTheyWereSwitchedOnThroughManyChanges) {
+    std::vector<MeshRenderer*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(GameObject::Create("piece")->AddComponent<MeshRenderer>());
+    using List = std::vector<MeshRenderer*>;
+    made[1]->SetEnabled(false);
+    made[3]->SetEnabled(false);
+    made[4]->SetEnabled(false);
+    made[1]->SetEnabled(true);
+    EXPECT_EQ(Renderers(), (List{made[0], made[2], made[5], made[1]}));
+    // Switched off and on again between two reads: it goes to the back.
+    made[0]->SetEnabled(false);
+    made[0]->SetEnabled(true);
+    made[5]->SetEnabled(false);
+    EXPECT_EQ(Renderers(), (List{made[2], made[1], made[0]}));
+    world.DestroyImmediate(made[2]->gameObject());
+    made[4]->SetEnabled(true);
+    EXPECT_EQ(Renderers(), (List{made[1], made[0], made[4]}));
+}
+
 TEST_F(RenderRegistryTest, EachTypeHasItsOwnList) {
     GameObject* station = GameObject::Create("station");
     auto* camera = station->AddComponent<Camera>();
