@@ -72,6 +72,7 @@ void AlAudio::Close() {
     free_sources_.clear();
     for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.al_buffer);
     buffers_.clear();
+    uploaded_.clear();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -116,7 +117,14 @@ void AlAudio::Update(World& world) {
     alListenerf(AL_GAIN, limiter_.Update(heard_, master_volume_ * (mixer ? mixer->volume : 1.0f), since));
     PlaceListener(listener);
     Sweep(now);
+    ReleaseUploaded();
     ReportAlError();
+}
+
+void AlAudio::ReleaseUploaded() {
+    if (uploaded_.empty() || preparer_.working()) return;
+    for (const auto& clip : uploaded_) clip->ReleaseSamples();
+    uploaded_.clear();
 }
 
 void AlAudio::Mirror(const AudioSource& source, const AudioSource::Voice& voice, bool is_main, bool hold,
@@ -261,6 +269,7 @@ AlAudio::Buffer& AlAudio::BufferFor(const std::shared_ptr<const AudioClip>& clip
     alGenBuffers(1, &al_buffer);
     alBufferData(al_buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
                  clip->frequency);
+    uploaded_.push_back(clip);
     return buffers_.emplace(clip.get(), Buffer{clip, al_buffer, MixLimiter::BlockPeaks(*clip)}).first->second;
 }
 

@@ -97,6 +97,8 @@ private:
     // Back to the pool, stopped, rewound and without a buffer.
     void ReleaseSource(ALuint al_source);
     Buffer& BufferFor(const std::shared_ptr<const AudioClip>& clip);
+    // OpenAL holds the uploaded clips' samples as 16-bit PCM: the float originals can go.
+    void ReleaseUploaded();
     // Logs the first OpenAL error of the session; later ones would repeat it every frame.
     void ReportAlError();
 
@@ -111,6 +113,8 @@ private:
     std::vector<MixLimiter::Voice> heard_;
     MixLimiter limiter_;
     ClipPreparer preparer_;
+    // Clips whose samples OpenAL has a copy of, to be let go once the preparer no longer reads any.
+    std::vector<std::shared_ptr<const AudioClip>> uploaded_;
     std::optional<Clock::time_point> last_update_;
     bool reported_al_error_ = false;
     bool reported_out_of_sources_ = false;

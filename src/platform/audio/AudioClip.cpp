@@ -9,7 +9,6 @@ const std::vector<float>& AudioClip::samples() const {
     std::lock_guard lock(making_);
     if (made()) return samples_;
     samples_ = make_();
-    make_ = nullptr;
     if (samples_.size() != sample_count_) {
         // Headless runs have already timed the clip by its declared length: keep to it.
         Log::Error("AudioClip \"" + name + "\" was made with " + std::to_string(samples_.size()) +
@@ -18,6 +17,13 @@ const std::vector<float>& AudioClip::samples() const {
     }
     made_.store(true, std::memory_order_release);
     return samples_;
+}
+
+void AudioClip::ReleaseSamples() const {
+    std::lock_guard lock(making_);
+    if (!make_ || !made()) return;
+    made_.store(false, std::memory_order_release);
+    std::vector<float>().swap(samples_);
 }
 
 }  // namespace platform

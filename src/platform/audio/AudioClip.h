@@ -14,7 +14,8 @@ namespace platform {
 //
 // A clip can be made on demand: its length is known from the start (headless sources run out by
 // length alone) and its samples are made the first time they are read, which only an audio output
-// does. Any thread may read them: the first read makes them once, others wait for it.
+// does. Any thread may read them: the first read makes them once, others wait for it. An output that
+// has its own copy may let them go again (ReleaseSamples); a later read makes them anew.
 class AudioClip {
 public:
     using Maker = std::function<std::vector<float>()>;
@@ -38,8 +39,11 @@ public:
 
     const std::vector<float>& samples() const;
     size_t sampleCount() const { return sample_count_; }
-    // False while the samples of an on-demand clip have not been made yet.
+    // False while the samples of an on-demand clip are not held (not made yet, or let go).
     bool made() const { return made_.load(std::memory_order_acquire); }
+    // Frees the samples of an on-demand clip; a clip given its samples keeps them. No other thread
+    // may be reading them.
+    void ReleaseSamples() const;
 
     // Seconds at pitch 1; 0 for a clip without samples or without a valid frequency.
     float length() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -22,9 +23,12 @@ public:
     void Start(std::vector<std::shared_ptr<const AudioClip>> clips);
     // Returns once every clip handed over is made.
     void Wait();
+    // True while the worker is still making clips.
+    bool working() const { return working_.load(std::memory_order_acquire); }
 
 private:
     std::thread worker_;
+    std::atomic<bool> working_ = false;
 };
 
 }  // namespace platform

@@ -76,4 +76,21 @@ TEST(AudioClip, ManyThreadsReadingAtOnceMakeItOnce) {
     EXPECT_EQ(clip->sampleCount(), 1000u);
 }
 
+TEST(AudioClip, ReleaseLetsOnlyAnOnDemandClipGoAndItIsMadeAgainTheSame) {
+    std::atomic<int> makes = 0;
+    const auto lazy = Counted(makes, 0.5f);
+    lazy->ReleaseSamples();
+    EXPECT_EQ(makes, 0) << "releasing what was never made makes nothing";
+    const std::vector<float> first = lazy->samples();
+    lazy->ReleaseSamples();
+    EXPECT_FALSE(lazy->made());
+    EXPECT_EQ(lazy->samples(), first);
+    EXPECT_EQ(makes, 2);
+
+    const auto plain = std::make_shared<AudioClip>("plain", std::vector<float>(10, 0.3f));
+    plain->ReleaseSamples();
+    EXPECT_TRUE(plain->made());
+    EXPECT_EQ(plain->samples(), std::vector<float>(10, 0.3f));
+}
+
 }  // namespace

@@ -72,15 +72,25 @@ Capture ReadCapture(const fs::path& path) {
 }
 
 // A second of 440 Hz at half scale: whole cycles, so it loops cleanly.
-std::shared_ptr<AudioClip> Tone() {
+std::vector<float> ToneSamples() {
     std::vector<float> samples(44100);
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 * i / 44100.0));
-    return std::make_shared<AudioClip>("tone", std::move(samples), 44100);
+    return samples;
+}
+
+std::shared_ptr<AudioClip> Tone() {
+    return std::make_shared<AudioClip>("tone", ToneSamples(), 44100);
+}
+
+// The same tone made on demand, as the game's sounds are.
+std::shared_ptr<AudioClip> ToneOnDemand() {
+    return std::make_shared<AudioClip>("tone", 44100, ToneSamples, 44100);
 }
 
 // The pieces a case arranges before the frames run.
 struct Stage {
+    World& world;
     AlAudio& audio;
     Transform& ears;
     AudioSource& speaker;
@@ -127,7 +137,7 @@ protected:
 
         AlAudio audio;
         EXPECT_TRUE(audio.Open());
-        Stage stage{audio, *camera->transform(), *speaker};
+        Stage stage{world, audio, *camera->transform(), *speaker};
         arrange(stage);
         for (int frame = 0; frame < 15; ++frame) {
             Loop::Frame(world, 0.02);
@@ -223,6 +233,22 @@ TEST_F(AlAudioTest, FollowsTheEngineSources) {
                 break;
         }
     }
+}
+
+// Made ahead on the preparer's thread, heard as any clip, and its float copy let go once OpenAL has
+// its own; a later read makes it again, the same.
+TEST_F(AlAudioTest, AClipMadeAheadIsHeardAndLetGoOnceUploaded) {
+    SetDevicePresent(true);
+    const auto clip = ToneOnDemand();
+    const Capture heard = Session([&](Stage& s) {
+        s.speaker.clip = clip;
+        s.audio.Prepare(s.world);
+        s.speaker.Play();
+    });
+    ASSERT_GT(heard.frames, 0u);
+    EXPECT_GT(std::max(heard.left_rms, heard.right_rms), 0.02);
+    EXPECT_FALSE(clip->made());
+    EXPECT_EQ(clip->samples(), ToneSamples());
 }
 
 // Four half-scale tones in step would add up to twice full scale; the mix keeps under -1 dBFS.
