@@ -212,6 +212,9 @@ void CabShortcuts::HoldBrake(const InputState& input) {
 }
 
 void CabShortcuts::ToggleFullBrake(const InputState& input) {
+    // The lever is looked up only when there is something to do with it: a search of the scene every
+    // frame would cost more than the rest of the shortcuts.
+    if (!kept_brake_ && !input.GetKeyDown(KeyCode::B)) return;
     Slider* slider = FindLever(gameObject()->world(), kBrake);
     // Moved off full by a drag, a trigger or a script, or the layout changed: B has nothing left to
     // give back.
