@@ -38,10 +38,32 @@ file=$(scenario start '{"line": 1, "mission": 1, "stop_after": 0}')
 wall=$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median)
 echo "| metro-sim start to first simulated frame and exit, one core | $(awk -v w="$wall" 'BEGIN {printf "%.0f", w * 1000}') ms | < 60 ms |"
 
-"$BUILD/bench/metro_bench" --benchmark_filter='BM_LoadScene|BM_FreeRideStep' --benchmark_repetitions="$RUNS" \
+"$BUILD/bench/metro_bench" --benchmark_filter='BM_LoadScene|BM_FreeRideStep|BM_LongLineStep' --benchmark_repetitions="$RUNS" \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | grep '_median' >"$tmp/bench.csv" || true
 bench() { grep "^\"$1_median\"" "$tmp/bench.csv" | cut -d, -f3 | awk '{printf "%.'"$2"'f", $1}'; }
 echo "| step cost with the bot driving, lines 1/2/3 (stored lines) | $(bench BM_FreeRideStep/1 1) / $(bench BM_FreeRideStep/2 1) / $(bench BM_FreeRideStep/3 1) µs | flat in line length |"
+echo "| step cost with the bot driving, line 1 of 53 / 1 001 / 4 001 segments (generated) | $(bench BM_LongLineStep/53 1) / $(bench BM_LongLineStep/1001 1) / $(bench BM_LongLineStep/4001 1) µs | ≤ 1.2× the 53-segment figure |"
+
+# Wall milliseconds from start to the first event line and from the summary line to the process's end.
+phases() {
+    local start end
+    start=$(date +%s%N)
+    taskset -c 0 "$SIM" --scenario "$tmp/ride0.json" --assets "$1" | while read -r line; do
+        case "$line" in *run_started*) echo "first $(date +%s%N)" ;; *summary*) echo "summary $(date +%s%N)" ;; esac
+    done >"$tmp/phases"
+    end=$(date +%s%N)
+    awk -v s="$start" -v e="$end" '/^first/ {f = $2} /^summary/ {m = $2} END {printf "%d %d\n", (f - s) / 1e6, (e - m) / 1e6}' "$tmp/phases"
+}
+scenario ride0 '{"line": 1, "mission": 0, "stop_after": 0}' >/dev/null
+loads=() exits=()
+for segments in 53 1001 4001; do
+    "$BUILD/metro-tools" line long --segments "$segments" --into "$tmp/long$segments" >/dev/null
+    for _ in $(seq "$RUNS"); do phases "$tmp/long$segments"; done >"$tmp/phases.all"
+    loads+=("$(cut -d' ' -f1 "$tmp/phases.all" | median)")
+    exits+=("$(cut -d' ' -f2 "$tmp/phases.all" | median)")
+done
+echo "| metro-sim start to first frame, line of 53 / 1 001 / 4 001 segments, one core | ${loads[0]} / ${loads[1]} / ${loads[2]} ms | linear in length |"
+echo "| metro-sim exit after the summary (teardown), line of 53 / 1 001 / 4 001 segments | ${exits[0]} / ${exits[1]} / ${exits[2]} ms | < 200 ms at 4 001 |"
 echo "| \"Game\" / \"Menu\" scene load and first frame | $(bench BM_LoadScene/Game 1) / $(bench BM_LoadScene/Menu 1) ms | |"
 
 peak_sim=$(timed "$SIM" --scenario "$tmp/free2.json" | awk '{printf "%.0f", $2 / 1024}')
