@@ -23,13 +23,14 @@ std::string StopDistanceCue::Text(float ahead) {
     return ahead < 0.0f && metres >= 0.05f ? std::string(text) + " past" : text;
 }
 
-float StopDistanceCue::BrakingDistance(const MainController& run, float share) {
+float StopDistanceCue::BrakingDistance(const MainController& run, float share, float enough) {
     // The controller's speed model with the throttle shut and the brake held (its CalkulateSpeed).
     const float brake = (share + 1.0f) * run.brake_forece_multipler;
     const float step = platform::Time::fixedDeltaTime();
     float speed = std::fabs(run.move_speed);
     float distance = 0.0f;
-    while (speed > run.max_speed_delta) {
+    // The distance only grows: once past `enough` the answer to "does it stop in time" is known.
+    while (speed > run.max_speed_delta && distance < enough) {
         const float slowing =
             brake + run.spd_minus_delta.Evaluate(speed / run.max_speed) * run.max_speed_delta;
         if (slowing <= 0.0f) return std::numeric_limits<float>::infinity();
@@ -61,7 +62,7 @@ void StopDistanceCue::Update() {
         return;
     }
     if (ahead > kRange) {
-        if (BrakingDistance(*run, kFirmBrake) < kRoom * ahead) {
+        if (BrakingDistance(*run, kFirmBrake, kRoom * ahead) < kRoom * ahead) {
             Hide();
             return;
         }

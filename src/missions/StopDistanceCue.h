@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -32,8 +33,10 @@ public:
     // `ahead`: metres along the track to the sign, negative once it is passed. Whole metres from 10
     // on, tenths below: "42 m", "3.4 m", "1.2 m past".
     static std::string Text(float ahead);
-    // Metres the run's train would still run from its speed now with the brake lever at `share`.
-    static float BrakingDistance(const MainController& run, float share);
+    // Metres the run's train would still run from its speed now with the brake lever at `share`; the
+    // reckoning stops as soon as it passes `enough` metres (it then returns at least that).
+    static float BrakingDistance(const MainController& run, float share,
+                                 float enough = std::numeric_limits<float>::infinity());
 
     void Update() override;
 
