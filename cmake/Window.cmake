@@ -27,8 +27,15 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 
+  if(METRO_SANITIZE)
+    # A test that opens a window keeps its address and undefined-behaviour checks, but not the leak
+    # check: what leaks is all system libraries (libdbus, Mesa) that SDL has unloaded by exit, so no
+    # suppression can name them. Appended, so the suite's other sanitizer options still hold.
+    set(window_test_properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
+
   # Backend parts that need no window (text layout, interface quads, sprite shapes, light choice,
-  # culling, key map) and the game's command line.
+  # culling, key map), the game's command line, and the mesh programs, built in a hidden window.
   file(GLOB RENDER_UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/render/unit/*_test.cpp)
   if(RENDER_UNIT_SOURCES)
     # The browser's key names are plain code, checked here against the desktop's.
@@ -36,9 +43,17 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
                                      ${CMAKE_SOURCE_DIR}/src/platform/web/WebKeyMap.cpp)
     target_link_libraries(render_unit_tests PRIVATE metro_platform_sdl GTest::gtest_main)
     target_include_directories(render_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/apps/metro)
+    # Those that open a window do it in the test process, so they get what the screenshot tests get.
+    set(window_tests "Contexts/MeshProgramsTest.*")
     gtest_discover_tests(render_unit_tests
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      TEST_FILTER "-${window_tests}"
       PROPERTIES LABELS render
+      DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(render_unit_tests
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      TEST_FILTER "${window_tests}"
+      PROPERTIES LABELS render ${window_test_properties}
       DISCOVERY_TIMEOUT 60)
   endif()
 
@@ -76,12 +91,8 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
         RESOURCE_LOCK metro_render_display
         SKIP_RETURN_CODE 77
         TIMEOUT 300)
-      if(METRO_SANITIZE)
-        # The game runs as a child of the test here: its errors still fail the test, but not its leak
-        # report, which is all system libraries (libdbus, Mesa) that SDL has unloaded by exit, so no
-        # suppression can name them. Appended, so the suite's other sanitizer options still hold.
-        set_tests_properties(render.${group} PROPERTIES
-          ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+      if(window_test_properties)
+        set_tests_properties(render.${group} PROPERTIES ${window_test_properties})
       endif()
     endforeach()
   endif()
