@@ -125,7 +125,6 @@ void Renderer::RenderCamera(World& world, const Camera& camera, int width, int h
             glClearColor(c.r, c.g, c.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        if (sky) sky_.Draw(view_, SkyTint(*settings.skybox));
     }
 
     {
@@ -137,6 +136,7 @@ void Renderer::RenderCamera(World& world, const Camera& camera, int width, int h
     ScopedTime time(times_.submit);
     font_texture_.Sync(fonts_);
     meshes_pass_.DrawOpaque(view_);
+    if (sky) sky_.Draw(view_, SkyTint(*settings.skybox));
     world_text_.Draw(view_, font_texture_);
     meshes_pass_.DrawTransparent(view_);
     rain_.Draw(registry.All<RainEffect>(), view_);

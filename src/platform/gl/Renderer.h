@@ -19,9 +19,10 @@ class Camera;
 class World;
 
 // Draws one frame of a world into the bound framebuffer: every enabled camera in increasing depth
-// (sky or clear colour, opaque meshes, world labels, transparent meshes, rain), then the interface
-// over all of them. It reads only the world's RenderRegistry, RenderSettings and canvases; it never
-// changes the scene. GPU copies of meshes and the font live here between frames.
+// (clear colour, opaque meshes, the sky where they left the view empty, world labels, transparent
+// meshes, rain), then the interface over all of them. It reads only the world's RenderRegistry,
+// RenderSettings and canvases; it never changes the scene. GPU copies of meshes and the font live here
+// between frames.
 class Renderer {
 public:
     // CPU time of the frame's passes, summed over frames until ResetTimes; the window benchmark

@@ -10,29 +10,30 @@ namespace {
 
 constexpr const char* kVertex = R"(
 precision highp float;
-out vec2 v_ndc;
+uniform mat4 u_inverse_view_projection;
+out vec4 v_far_point;
 void main() {
-    // One triangle covering the screen, from the vertex number alone.
+    // One triangle covering the screen, from the vertex number alone, on the far plane: drawn after
+    // the opaque meshes, it shades only the pixels they left empty.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    v_ndc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // Linear across the screen, so interpolating it is exact.
+    v_far_point = u_inverse_view_projection * vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(
 precision highp float;
-in vec2 v_ndc;
-uniform mat4 u_inverse_view_projection;
+in vec4 v_far_point;
 uniform vec3 u_camera;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 layout(location = 0) out vec4 o_color;
 void main() {
-    vec4 far_point = u_inverse_view_projection * vec4(v_ndc, 1.0, 1.0);
-    vec3 direction = normalize(far_point.xyz / far_point.w - u_camera);
+    vec3 direction = normalize(v_far_point.xyz / v_far_point.w - u_camera);
     float y = direction.y;
-    vec3 color = y >= 0.0 ? mix(u_horizon, u_zenith, pow(y, 0.5)) : mix(u_horizon, u_ground, pow(-y, 0.35));
+    vec3 color = y >= 0.0 ? mix(u_horizon, u_zenith, sqrt(y)) : mix(u_horizon, u_ground, pow(-y, 0.35));
     o_color = vec4(color, 1.0);
 }
 )";
@@ -64,7 +65,8 @@ void SkyPass::Draw(const ViewState& view, const Color& tint) {
     const Vector3 zenith = base * 0.78f;
     const Vector3 ground = base * 0.45f;
 
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

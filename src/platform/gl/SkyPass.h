@@ -11,6 +11,8 @@ struct ViewState;
 
 // The sky behind everything: a gradient from the horizon to the zenith made from the tint of the
 // sky material ("_Tint", else its colour), so a day, dusk or night look is one colour in content.
+// It is drawn after the opaque meshes, on the far plane and depth-tested, so the rasteriser shades
+// only the pixels of sky that show (in a tunnel, next to none).
 class SkyPass {
 public:
     bool Init();
