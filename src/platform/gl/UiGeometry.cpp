@@ -1,5 +1,7 @@
 #include "platform/gl/UiGeometry.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
@@ -42,11 +44,31 @@ SpriteShape UiGeometry::ShapeOf(const Image& image) {
     return shape;
 }
 
+UiGeometry::Shading UiGeometry::ShadingOf(const UiVertex& style) {
+    if (style.shape >= UiVertex::kPicture) return Shading::kPicture;
+    if (style.shape >= UiVertex::kLetter && style.shape < UiVertex::kGradient) return Shading::kLetters;
+    if (style.fill_mode >= 0.0f) return Shading::kAny;
+    using Kind = SpriteShape::Kind;
+    switch (static_cast<Kind>(static_cast<int>(std::fmod(style.shape, UiVertex::kLetter) + 0.5f))) {
+        case Kind::Rect:
+        case Kind::Rounded:
+        case Kind::Pill:
+        case Kind::Frame:
+        case Kind::Glow:
+            return Shading::kBoxes;
+        default:
+            return Shading::kAny;
+    }
+}
+
 void UiGeometry::AddQuad(const glm::mat3& m, const Corners& c, const UiVertex& style,
                          const std::shared_ptr<const Texture2D>& picture) {
-    // A quad joins the current batch unless it needs another picture bound than the batch has.
-    if (batches_.empty() || (picture && batches_.back().picture && batches_.back().picture != picture))
-        batches_.push_back({quadCount(), 0, nullptr});
+    // A quad joins the current batch unless it needs another shading, or another picture bound
+    // than the batch has.
+    const Shading shading = ShadingOf(style);
+    if (batches_.empty() || batches_.back().shading != shading ||
+        (picture && batches_.back().picture && batches_.back().picture != picture))
+        batches_.push_back({quadCount(), 0, shading, nullptr});
     Batch& batch = batches_.back();
     if (picture) batch.picture = picture;
     ++batch.quads;

@@ -25,11 +25,20 @@ class UiGeometry {
 public:
     explicit UiGeometry(TextLayout& layout) : layout_(layout) {}
 
-    // Quads that draw with one picture texture bound (or none): pictures made at run time each
-    // need their own, everything else draws from the font atlas alone.
+    // What a quad needs of the interface shader. A software rasteriser runs every branch of a
+    // shader for every pixel, so each kind has a program of its own: letters only sample the font,
+    // plain boxes (rectangles, rounded ones, pills, frames, glows, shaded or not) only measure a box,
+    // pictures only sample theirs; the rest (circles, rings, dials, needles, triangles, stars, coins,
+    // radial fills) take the program that can draw anything.
+    enum class Shading { kLetters, kBoxes, kPicture, kAny };
+    static Shading ShadingOf(const UiVertex& style);
+
+    // Consecutive quads of one shading that draw with one picture texture bound (or none): pictures
+    // made at run time each need their own, everything else draws from the font atlas alone.
     struct Batch {
         size_t first_quad = 0;
         size_t quads = 0;
+        Shading shading = Shading::kAny;
         std::shared_ptr<const Texture2D> picture;
     };
 

@@ -109,49 +109,74 @@ float Dial(vec2 p, float r) {
     return min(ring, tick);
 }
 
+float Letter() {
+    float d = texture(u_font, v_uv).r;
+    float w = max(fwidth(d) * 0.75, 1e-3);
+    return smoothstep(0.5 - w, 0.5 + w, d);
+}
+
+// The shape's coverage of this pixel; a coin also shades its colour.
+float Shape(inout vec4 color) {
+    int kind = int(mod(v_shape.x, kLetter) + 0.5);
+    vec2 h = v_size * 0.5;
+    vec2 p = (v_uv - 0.5) * v_size;
+    float aa = max(length(fwidth(p)) * 0.7071, 1e-4);
+    float m = min(h.x, h.y);
+    float d;
+    float alpha;
+    if (kind == kRounded) d = Box(p, h, min(v_shape.y, m));
+    else if (kind == kPill) d = Box(p, h, m);
+    else if (kind == kFrame) d = abs(Box(p, h - v_shape.y * 0.5, min(3.0 * v_shape.y, m))) - v_shape.y * 0.5;
+#ifdef ANY_SHAPE
+    else if (kind == kCircle) d = Ellipse(p, h);
+    else if (kind == kRing) d = abs(Ellipse(p, max(h - v_shape.y * 0.5, vec2(1e-3)))) - v_shape.y * 0.5;
+    else if (kind == kDial) d = Dial(p, m);
+    else if (kind == kNeedle) d = Needle(p, h);
+    else if (kind == kTriangle) d = Triangle(p, h);
+    else if (kind == kStar) d = Star(p, m);
+    else if (kind == kCoin) {
+        d = length(p) - m;
+        float rim = abs(length(p) - 0.78 * m) - 0.05 * m;
+        color.rgb *= mix(0.72, 1.0, clamp(0.5 + rim / aa, 0.0, 1.0));
+    }
+#endif
+    else if (kind == kGlow) d = Box(p, h, min(v_shape.y, m));
+    else d = Box(p, h, 0.0);
+    if (kind == kGlow) alpha = clamp(-d / max(v_shape.y, aa), 0.0, 1.0);
+    else alpha = clamp(0.5 - d / aa, 0.0, 1.0);
+#ifdef ANY_SHAPE
+    if (v_shape.w >= 0.0) {
+        float start = mod(2.0 - mod(v_shape.w, 4.0), 4.0) * 0.25 * kTau;
+        float a = mod(atan(p.x, p.y), kTau);
+        float t = v_shape.w >= 4.0 ? mod(a - start, kTau) : mod(start - a, kTau);
+        float edge = (t - v_shape.z * kTau) * length(p);
+        if (v_shape.z < 1.0) alpha *= clamp(0.5 - edge / aa, 0.0, 1.0);
+    }
+#endif
+    if (v_shape.x >= kGradient) color.rgb *= mix(0.78, 1.12, v_uv.y);
+    return alpha;
+}
+
 void main() {
     vec4 color = v_color;
+#if defined(LETTERS)
+    float alpha = Letter();
+#elif defined(BOXES)
+    float alpha = Shape(color);
+#elif defined(PICTURE)
+    color *= texture(u_picture, v_uv);
+    float alpha = 1.0;
+#else
     float alpha;
-    int kind = int(mod(v_shape.x, kLetter) + 0.5);
     if (v_shape.x >= kPicture) {
         color *= texture(u_picture, v_uv);
         alpha = 1.0;
     } else if (v_shape.x >= kLetter && v_shape.x < kGradient) {
-        float d = texture(u_font, v_uv).r;
-        float w = max(fwidth(d) * 0.75, 1e-3);
-        alpha = smoothstep(0.5 - w, 0.5 + w, d);
+        alpha = Letter();
     } else {
-        vec2 h = v_size * 0.5;
-        vec2 p = (v_uv - 0.5) * v_size;
-        float aa = max(length(fwidth(p)) * 0.7071, 1e-4);
-        float m = min(h.x, h.y);
-        float d;
-        if (kind == kRounded) d = Box(p, h, min(v_shape.y, m));
-        else if (kind == kPill) d = Box(p, h, m);
-        else if (kind == kFrame) d = abs(Box(p, h - v_shape.y * 0.5, min(3.0 * v_shape.y, m))) - v_shape.y * 0.5;
-        else if (kind == kCircle) d = Ellipse(p, h);
-        else if (kind == kRing) d = abs(Ellipse(p, max(h - v_shape.y * 0.5, vec2(1e-3)))) - v_shape.y * 0.5;
-        else if (kind == kDial) d = Dial(p, m);
-        else if (kind == kNeedle) d = Needle(p, h);
-        else if (kind == kTriangle) d = Triangle(p, h);
-        else if (kind == kStar) d = Star(p, m);
-        else if (kind == kCoin) {
-            d = length(p) - m;
-            float rim = abs(length(p) - 0.78 * m) - 0.05 * m;
-            color.rgb *= mix(0.72, 1.0, clamp(0.5 + rim / aa, 0.0, 1.0));
-        } else if (kind == kGlow) d = Box(p, h, min(v_shape.y, m));
-        else d = Box(p, h, 0.0);
-        if (kind == kGlow) alpha = clamp(-d / max(v_shape.y, aa), 0.0, 1.0);
-        else alpha = clamp(0.5 - d / aa, 0.0, 1.0);
-        if (v_shape.w >= 0.0) {
-            float start = mod(2.0 - mod(v_shape.w, 4.0), 4.0) * 0.25 * kTau;
-            float a = mod(atan(p.x, p.y), kTau);
-            float t = v_shape.w >= 4.0 ? mod(a - start, kTau) : mod(start - a, kTau);
-            float edge = (t - v_shape.z * kTau) * length(p);
-            if (v_shape.z < 1.0) alpha *= clamp(0.5 - edge / aa, 0.0, 1.0);
-        }
-        if (v_shape.x >= kGradient) color.rgb *= mix(0.78, 1.12, v_uv.y);
+        alpha = Shape(color);
     }
+#endif
     o_color = vec4(color.rgb, color.a * alpha);
     if (o_color.a <= 0.0) discard;
 }
@@ -159,13 +184,15 @@ void main() {
 
 // The shader's names for the shape kinds and vertex flags, taken from the C++ side so the two can
 // never disagree.
-std::string FragmentSource() {
+std::string FragmentSource(UiGeometry::Shading shading) {
     using K = SpriteShape::Kind;
     const std::pair<const char*, K> kinds[] = {
         {"kRounded", K::Rounded}, {"kPill", K::Pill}, {"kFrame", K::Frame},   {"kCircle", K::Circle},
         {"kRing", K::Ring},       {"kDial", K::Dial}, {"kNeedle", K::Needle}, {"kTriangle", K::Triangle},
         {"kStar", K::Star},       {"kCoin", K::Coin}, {"kGlow", K::Glow}};
-    std::string source = "precision highp float;\n";
+    static constexpr const char* kDefines[] = {"#define LETTERS\n", "#define BOXES\n", "#define PICTURE\n",
+                                               "#define ANY_SHAPE\n"};
+    std::string source = std::string(kDefines[static_cast<int>(shading)]) + "precision highp float;\n";
     for (const auto& [name, kind] : kinds)
         source += "const int " + std::string(name) + " = " + std::to_string(static_cast<int>(kind)) + ";\n";
     source += "const float kLetter = " + std::to_string(UiVertex::kLetter) + ";\n";
@@ -177,11 +204,18 @@ std::string FragmentSource() {
 }  // namespace
 
 bool UiRenderer::Init() {
-    shader_ = ShaderProgram::Build("interface", kVertex, FragmentSource());
-    if (!shader_) return false;
-    screen_uniform_ = shader_->Uniform("u_screen");
-    font_uniform_ = shader_->Uniform("u_font");
-    picture_uniform_ = shader_->Uniform("u_picture");
+    static constexpr const char* kNames[] = {"interface letters", "interface boxes", "interface picture",
+                                             "interface"};
+    for (size_t i = 0; i < programs_.size(); ++i) {
+        Program& program = programs_[i];
+        const auto shading = static_cast<UiGeometry::Shading>(i);
+        program.shader = ShaderProgram::Build(kNames[i], kVertex, FragmentSource(shading));
+        if (!program.shader) return false;
+        program.screen = program.shader->Uniform("u_screen");
+        program.font = program.shader->Uniform("u_font");
+        program.picture = program.shader->Uniform("u_picture");
+    }
+    ready_ = true;
     vertex_array_ = GlObject::Make(GlObject::Kind::VertexArray);
     vertex_buffer_ = GlObject::Make(GlObject::Kind::Buffer);
     glBindVertexArray(vertex_array_.id());
@@ -228,7 +262,7 @@ void UiRenderer::Add(const Graphic& graphic, float alpha) {
 
 void UiRenderer::Draw(const FontTexture& font, int width, int height) {
     const size_t quads = geometry_.quadCount();
-    if (!shader_ || quads == 0) return;
+    if (!ready_ || quads == 0) return;
     glBindVertexArray(vertex_array_.id());
     indices_.Reserve(quads);
     const std::vector<UiVertex>& vertices = geometry_.vertices();
@@ -242,12 +276,17 @@ void UiRenderer::Draw(const FontTexture& font, int width, int height) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_->Use();
-    glUniform2f(screen_uniform_, static_cast<float>(width), static_cast<float>(height));
     font.Bind(GL_TEXTURE0);
-    glUniform1i(font_uniform_, 0);
-    glUniform1i(picture_uniform_, 1);
+    const Program* current = nullptr;
     for (const UiGeometry::Batch& batch : geometry_.batches()) {
+        const Program& program = programs_[static_cast<size_t>(batch.shading)];
+        if (&program != current) {
+            program.shader->Use();
+            glUniform2f(program.screen, static_cast<float>(width), static_cast<float>(height));
+            glUniform1i(program.font, 0);
+            glUniform1i(program.picture, 1);
+            current = &program;
+        }
         if (batch.picture) pictures_.Bind(batch.picture, GL_TEXTURE1);
         const auto first_index = batch.first_quad * 6 * sizeof(GLuint);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_INT,

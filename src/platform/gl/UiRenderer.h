@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 
 #include "platform/gl/GlObject.h"
@@ -15,9 +16,9 @@ class World;
 
 // Draws every root canvas of a world over the scene, back to front, in one batch: each enabled
 // graphic through Canvas::VisitGraphics, with its canvas groups' opacity, at the scale its canvas
-// asks for on this screen. Shapes and letters are both drawn by one shader (see SpriteShape.h for
-// the shapes), so the interface is a single draw call over the font atlas, plus one more for each
-// picture made at run time (a downloaded banner).
+// asks for on this screen. Shapes (see SpriteShape.h) and letters are drawn over the font atlas by
+// the program made for each run of quads of one kind (UiGeometry::Shading), with one more draw for
+// each picture made at run time (a downloaded banner).
 class UiRenderer {
 public:
     explicit UiRenderer(TextLayout& layout) : geometry_(layout) {}
@@ -33,10 +34,13 @@ private:
 
     UiGeometry geometry_;
     Vector2 screen_{0.0f};
-    std::optional<ShaderProgram> shader_;
-    GLint screen_uniform_ = -1;
-    GLint font_uniform_ = -1;
-    GLint picture_uniform_ = -1;
+    struct Program {
+        std::optional<ShaderProgram> shader;
+        GLint screen = -1, font = -1, picture = -1;
+    };
+    // One for each UiGeometry::Shading, in its order.
+    std::array<Program, static_cast<size_t>(UiGeometry::Shading::kAny) + 1> programs_;
+    bool ready_ = false;
     PictureTextures pictures_;
     GlObject vertex_array_;
     GlObject vertex_buffer_;

@@ -174,23 +174,73 @@ TEST_F(UiGeometryTest, PicturesSampleTheirSpritesAreaTopRowFirst) {
     EXPECT_FLOAT_EQ(v[3].v, 0.25f);
 }
 
-TEST_F(UiGeometryTest, EachPictureGetsABatchAndShapesJoinTheOneBefore) {
+// Runs of quads that one program draws become one batch; a new picture, or a quad needing another
+// program, starts the next.
+TEST_F(UiGeometryTest, BatchesFollowRunsOfOneShadingAndEachPictureGetsItsOwn) {
     auto* shape = Widget<Image>();
     auto* first = Widget<Image>();
     first->sprite = PictureSprite(4, 4);
     auto* second = Widget<Image>();
     second->sprite = PictureSprite(4, 4);
-    for (Image* image : {shape, first, shape, first, second, shape})
+    for (Image* image : {shape, shape, first, first, second, shape})
         geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+    auto* label = Widget<Text>();
+    label->text = "OK";
+    label->fontSize = 16;
+    geometry.AddText(*label, glm::mat3(1.0f), rect, 1.0f);
+
+    using S = UiGeometry::Shading;
+    const struct {
+        size_t first_quad, quads;
+        S shading;
+        const Image* picture;
+    } expected[] = {{0, 2, S::kBoxes, nullptr},
+                    {2, 2, S::kPicture, first},
+                    {4, 1, S::kPicture, second},
+                    {5, 1, S::kBoxes, nullptr},
+                    {6, 2, S::kLetters, nullptr}};
     const auto& batches = geometry.batches();
-    ASSERT_EQ(batches.size(), 2u);
-    EXPECT_EQ(batches[0].quads, 4u);
-    EXPECT_EQ(batches[0].picture, first->sprite->texture);
-    EXPECT_EQ(batches[1].first_quad, 4u);
-    EXPECT_EQ(batches[1].quads, 2u);
-    EXPECT_EQ(batches[1].picture, second->sprite->texture);
+    ASSERT_EQ(batches.size(), std::size(expected));
+    for (size_t i = 0; i < batches.size(); ++i) {
+        EXPECT_EQ(batches[i].first_quad, expected[i].first_quad) << "batch " << i;
+        EXPECT_EQ(batches[i].quads, expected[i].quads) << "batch " << i;
+        EXPECT_EQ(batches[i].shading, expected[i].shading) << "batch " << i;
+        EXPECT_EQ(batches[i].picture, expected[i].picture ? expected[i].picture->sprite->texture : nullptr)
+            << "batch " << i;
+    }
     geometry.Clear();
     EXPECT_TRUE(geometry.batches().empty());
+}
+
+// The cheap programs take only what they can draw: a shape they lack would come out as a box.
+TEST_F(UiGeometryTest, EachSpriteShapeGetsAProgramThatDrawsIt) {
+    using S = UiGeometry::Shading;
+    const struct {
+        const char* sprite;
+        bool radial_fill;
+        S shading;
+    } cases[] = {
+        {"rect", false, S::kBoxes},    {"rounded:8", false, S::kBoxes}, {"pill-gradient", false, S::kBoxes},
+        {"frame:3", false, S::kBoxes}, {"glow:20", false, S::kBoxes},   {"rounded", true, S::kAny},
+        {"circle", false, S::kAny},    {"ring:5", false, S::kAny},      {"dial", false, S::kAny},
+        {"needle", false, S::kAny},    {"triangle", false, S::kAny},    {"star-gradient", false, S::kAny},
+        {"coin", false, S::kAny}};
+    for (const auto& c : cases) {
+        auto* image = Widget<Image>();
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = c.sprite;
+        image->sprite = sprite;
+        if (c.radial_fill) {
+            image->type = Image::Type::Filled;
+            image->fillMethod = Image::FillMethod::Radial360;
+            image->SetFillAmount(0.5f);
+        }
+        geometry.Clear();
+        geometry.AddImage(*image, glm::mat3(1.0f), rect, 1.0f);
+        ASSERT_EQ(geometry.batches().size(), 1u) << c.sprite;
+        EXPECT_EQ(geometry.batches()[0].shading, c.shading)
+            << c.sprite << (c.radial_fill ? ", filled radially" : "");
+    }
 }
 
 }  // namespace
