@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/app/CommandLineNumber.h"
+#include "platform/gl/RenderScale.h"
 
 namespace {
 
@@ -66,6 +67,18 @@ bool Real(std::string_view flag, std::string_view value, double min, double max,
     return number.has_value();
 }
 
+// "auto", or a fixed share of the window's resolution.
+bool RenderScale(std::string_view value, float& out, std::string& error) {
+    if (value == "auto") {
+        out = 0.0f;
+        return true;
+    }
+    double scale = 0.0;
+    if (!Real("--render-scale", value, platform::RenderScale::kMinScale, 1.0, scale, error)) return false;
+    out = static_cast<float>(scale);
+    return true;
+}
+
 }  // namespace
 
 const char* AppOptions::Usage() {
@@ -73,7 +86,7 @@ const char* AppOptions::Usage() {
            "LINE[:MISSION]]\n"
            "             [--screenshot FILE --after SECONDS] [--bench SECONDS [--bench-skip SECONDS]]\n"
            "             [--mute] [--volume V] [--scene NAME] [--view MOUNT] [--on-foot]\n"
-           "             [--click PATH]...\n";
+           "             [--click PATH]... [--render-scale auto|S]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
@@ -84,7 +97,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         const bool takes_value = flag == "--data-dir" || flag == "--seed" || flag == "--size" ||
                                  flag == "--demo" || flag == "--screenshot" || flag == "--after" ||
                                  flag == "--scene" || flag == "--bench" || flag == "--bench-skip" ||
-                                 flag == "--view" || flag == "--volume" || flag == "--click";
+                                 flag == "--view" || flag == "--volume" || flag == "--click" ||
+                                 flag == "--render-scale";
         if (takes_value && i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
             return false;
@@ -125,6 +139,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
             ok = Real(flag, value, 0.0, 1.0, out.volume.emplace(), error);
         } else if (flag == "--click") {
             out.clicks.emplace_back(value);
+        } else if (flag == "--render-scale") {
+            ok = RenderScale(value, out.app.render_scale, error);
         } else if (flag == "--view") {
             ok = Whole(flag, value, 0, kLastMount, out.view, error);
         } else {

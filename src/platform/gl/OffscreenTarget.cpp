@@ -33,4 +33,12 @@ void OffscreenTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
 }
 
+void OffscreenTarget::BlitTo(GLint framebuffer, int width, int height) const {
+    const auto target = static_cast<GLuint>(framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
 }  // namespace platform

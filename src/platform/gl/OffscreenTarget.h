@@ -11,6 +11,9 @@ public:
     bool Create(int width, int height);
     // Binds it for drawing and reading.
     void Bind() const;
+    // Stretches its colour over `width` x `height` of another framebuffer, filtered, and leaves that
+    // one bound.
+    void BlitTo(GLint framebuffer, int width, int height) const;
     int width() const { return width_; }
     int height() const { return height_; }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -60,14 +63,30 @@ bool Renderer::Init() {
     ok = meshes_pass_.Init() && ok;
     ok = world_text_.Init() && ok;
     ok = rain_.Init() && ok;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    software_ = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "SwiftShader"},
+        [&](std::string_view soft) { return renderer.find(soft) != std::string_view::npos; });
     return ok;
 }
 
 void Renderer::Render(World& world, int width, int height) {
     ++frame_;
+    const float scale = scale_.ScaleFor(height);
+    int scene_width = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    int scene_height = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    GLint window_frame = 0;
+    bool scaled = false;
     {
         ScopedTime time(times_.submit);
-        glViewport(0, 0, width, height);
+        scaled = scene_height < height && BindSceneFrame(scene_width, scene_height, window_frame);
+        if (!scaled) {
+            scene_width = width;
+            scene_height = height;
+        }
+        last_scale_ = static_cast<float>(scene_height) / static_cast<float>(std::max(height, 1));
+        glViewport(0, 0, scene_width, scene_height);
         glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -84,7 +103,12 @@ void Renderer::Render(World& world, int width, int height) {
             cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), camera->depth, before),
                             camera);
     }
-    for (const Camera* camera : cameras_) RenderCamera(world, *camera, width, height);
+    for (const Camera* camera : cameras_) RenderCamera(world, *camera, scene_width, scene_height);
+    if (scaled) {
+        ScopedTime time(times_.submit);
+        scene_frame_.BlitTo(window_frame, width, height);
+        glViewport(0, 0, width, height);
+    }
 
     {
         ScopedTime time(times_.traverse_cull);
@@ -94,6 +118,20 @@ void Renderer::Render(World& world, int width, int height) {
     font_texture_.Sync(fonts_);
     ui_.Draw(font_texture_, width, height);
     meshes_.Evict(frame_);
+}
+
+bool Renderer::BindSceneFrame(int width, int height, GLint& window_frame) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window_frame);
+    if (scene_frame_.width() != width || scene_frame_.height() != height) {
+        if (!scene_frame_.Create(width, height)) {
+            // The driver refuses the smaller frame: draw at full size from now on.
+            scale_.Fix(1.0f);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window_frame));
+            return false;
+        }
+    }
+    scene_frame_.Bind();
+    return true;
 }
 
 void Renderer::RenderCamera(World& world, const Camera& camera, int width, int height) {

@@ -70,6 +70,11 @@ int WindowApp::Run(World& world) {
     input_ = std::make_unique<InputBridge>();
     if (fonts.valid()) fonts.get();
     if (!renderer_.Init()) return kFailed;
+    // A screenshot is one frame: nothing to follow, so it is at full size unless told otherwise.
+    if (options_.render_scale > 0.0f)
+        renderer_.scale().Fix(options_.render_scale);
+    else if (screenshot || !renderer_.software())
+        renderer_.scale().Fix(1.0f);
     if (screenshot) {
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
@@ -105,6 +110,7 @@ int WindowApp::Run(World& world) {
         const Clock::time_point logic_end = Clock::now();
         if (screenshot) continue;
         window_.Swap();
+        if (render_seconds_ > 0.0) renderer_.scale().AddFrame(Seconds(Clock::now() - start));
         if (drawn_ && !first_frame_ms_) NoteFirstFrame();
         // Nothing throttles a minimised window's frames (no vsync while hidden).
         if (minimized_) SDL_Delay(16);
@@ -114,6 +120,7 @@ int WindowApp::Run(World& world) {
         bench_.logic += Seconds(logic_end - start) - render_seconds_;
         bench_.render.traverse_cull += renderer_.times().traverse_cull - render_before.traverse_cull;
         bench_.render.submit += renderer_.times().submit - render_before.submit;
+        bench_.scale += renderer_.lastScale();
         if (frame >= skip_frames + bench_frames) break;
     }
     if (bench) PrintBench();
@@ -150,10 +157,11 @@ void WindowApp::PrintBench() const {
     std::printf(
         "{\"frames\":%zu,\"fps\":%.2f,\"frame_ms\":{\"mean\":%.3f,\"p95\":%.3f},"
         "\"render_cpu_ms\":{\"traverse_cull\":%.3f,\"submit\":%.3f},\"logic_ms\":%.3f,"
-        "\"peak_rss_mb\":%.1f,\"first_frame_ms\":%.1f}\n",
+        "\"peak_rss_mb\":%.1f,\"first_frame_ms\":%.1f,\"render_scale\":%.3f}\n",
         n, total > 0.0 ? static_cast<double>(n) / total : 0.0, total * per_frame_ms, p95 * 1000.0,
         bench_.render.traverse_cull * per_frame_ms, bench_.render.submit * per_frame_ms,
-        bench_.logic * per_frame_ms, PeakRssMb(), first_frame_ms_.value_or(0.0));
+        bench_.logic * per_frame_ms, PeakRssMb(), first_frame_ms_.value_or(0.0),
+        n > 0 ? bench_.scale / static_cast<double>(n) : 1.0);
     std::fflush(stdout);
 }
 

@@ -30,6 +30,9 @@ public:
         bool mute = false;
         double bench = 0.0;       // seconds of game time measured; 0: no benchmark
         double bench_skip = 0.0;  // seconds run before the measured ones (and not counted)
+        // The share of the window's resolution the scene is drawn at; 0: on a software renderer it
+        // follows the frame time (RenderScale), elsewhere and in screenshots it is 1.
+        float render_scale = 0.0f;
     };
 
     // Exit codes besides 0.
@@ -72,6 +75,7 @@ private:
         std::vector<double> frame_seconds;  // whole frames: game logic, drawing and the swap
         double logic = 0.0;                 // Loop::Frame without the renderer's time
         Renderer::Times render;
+        double scale = 0.0;  // the scene's render scale, summed over frames
     };
     Bench bench_;
     double render_seconds_ = 0.0;  // the renderer's wall time in the current frame

@@ -71,6 +71,23 @@ TEST(AppOptionsParse, ReadsBenchmarkRun) {
     EXPECT_DOUBLE_EQ(none.app.bench, 0.0);
 }
 
+TEST(AppOptionsParse, ReadsTheRenderScale) {
+    const struct {
+        const char* value;
+        float scale;  // 0: follows the frame time
+    } cases[] = {{"auto", 0.0f}, {"0.75", 0.75f}, {"1", 1.0f}};
+    for (const auto& c : cases) {
+        AppOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse({"--render-scale", c.value}, o, error)) << error;
+        EXPECT_FLOAT_EQ(o.app.render_scale, c.scale) << c.value;
+    }
+    AppOptions none;
+    std::string error;
+    ASSERT_TRUE(Parse({}, none, error));
+    EXPECT_FLOAT_EQ(none.app.render_scale, 0.0f) << "follows the frame time unless told";
+}
+
 TEST(AppOptionsParse, AcceptsTheEdgesOfEachRange) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--bench", "3600", "--bench-skip", "3600"},
@@ -82,6 +99,8 @@ TEST(AppOptionsParse, AcceptsTheEdgesOfEachRange) {
                                                {"--volume", "0"},
                                                {"--volume", "1"},
                                                {"--view", "3"},
+                                               {"--render-scale", "0.6"},
+                                               {"--render-scale", "1"},
                                                {"--demo", "1:0"}}) {
         AppOptions o;
         std::string error;
@@ -111,6 +130,9 @@ TEST(AppOptionsParse, RefusesBadInput) {
                                                {"--volume", "-0.1"},
                                                {"--view", "-1"},
                                                {"--view", "7"},
+                                               {"--render-scale", "0.5"},
+                                               {"--render-scale", "1.5"},
+                                               {"--render-scale", "Auto"},
                                                {"--bench", "1e9"},
                                                {"--bench", "inf"},
                                                {"--bench", "nan"},

@@ -1,0 +1,55 @@
+#include "platform/gl/RenderScale.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Hysteresis: a step down when the typical frame is this far over the budget, a step up only when
+// the frame predicted at the larger size is this far under it.
+constexpr double kDropAbove = 1.15;
+constexpr double kRaiseBelow = 0.8;
+}  // namespace
+
+void RenderScale::Fix(float scale) {
+    fixed_ = true;
+    fixed_scale_ = std::clamp(scale, kSteps.back(), 1.0f);
+}
+
+void RenderScale::AddFrame(double seconds) {
+    if (fixed_) return;
+    ++frames_at_step_;
+    frames_[count_++] = seconds;
+    if (count_ < kWindow) return;
+    count_ = 0;
+    std::array<double, kWindow> sorted = frames_;
+    std::nth_element(sorted.begin(), sorted.begin() + kWindow / 2, sorted.end());
+    const double typical = sorted[kWindow / 2];
+    if (typical > kBudget * kDropAbove && step_ + 1 < kSteps.size()) {
+        // Swinging back soon after a raise: that size does not fit, so wait longer before trying it.
+        if (just_raised_) raise_wait_ = std::min(raise_wait_ * 2, kLongestRaiseWait);
+        Move(step_ + 1);
+        return;
+    }
+    if (frames_at_step_ >= raise_wait_) just_raised_ = false;
+    if (step_ == 0 || frames_at_step_ < raise_wait_) return;
+    const double larger = kSteps[step_ - 1] / kSteps[step_];
+    if (typical * larger * larger < kBudget * kRaiseBelow) {
+        Move(step_ - 1);
+        just_raised_ = true;
+    }
+}
+
+void RenderScale::Move(size_t to) {
+    step_ = to;
+    count_ = 0;
+    frames_at_step_ = 0;
+}
+
+float RenderScale::ScaleFor(int height) const {
+    if (height <= 0) return 1.0f;
+    const float readable = static_cast<float>(kMinHeight) / static_cast<float>(height);
+    return std::min(1.0f, std::max(step(), readable));
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <cstddef>
+
+namespace platform {
+
+// The share of the window's resolution the 3D scene is drawn at (the interface always draws at the
+// full size). When frames run long it steps down, and it steps back up when the frames it measures
+// would still fit the budget at the next size; a drop that follows a raise soon after makes the next
+// raise wait twice as long, so it does not swing between two sizes. It never goes below a readable
+// size: kMinScale of the window, and never fewer than kMinHeight rows.
+class RenderScale {
+public:
+    static constexpr double kMinScale = 0.6;
+    static constexpr std::array<float, 4> kSteps = {1.0f, 0.85f, 0.72f, static_cast<float>(kMinScale)};
+    static constexpr int kMinHeight = 360;
+    static constexpr double kBudget = 1.0 / 60.0;  // seconds a frame may take
+    static constexpr size_t kWindow = 20;          // frames judged together, all at one scale
+    static constexpr int kFirstRaiseWait = 60;     // frames at a scale before stepping up
+    static constexpr int kLongestRaiseWait = 960;
+
+    // A fixed scale (clamped to [kMinScale, 1]) that frames never change.
+    void Fix(float scale);
+    bool fixed() const { return fixed_; }
+
+    // The wall time of a frame drawn at the current scale.
+    void AddFrame(double seconds);
+    // The scale for a window `height` pixels tall: the current step, kept to kMinHeight rows (and
+    // never above 1).
+    float ScaleFor(int height) const;
+    float step() const { return fixed_ ? fixed_scale_ : kSteps[step_]; }
+
+private:
+    void Move(size_t to);
+
+    bool fixed_ = false;
+    float fixed_scale_ = 1.0f;
+    size_t step_ = 0;
+    std::array<double, kWindow> frames_{};
+    size_t count_ = 0;
+    int frames_at_step_ = 0;
+    int raise_wait_ = kFirstRaiseWait;
+    bool just_raised_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// The 3D scene's resolution follows the frame time: down when frames run long, back up when they
+// would fit again, without swinging, and never below a readable size.
+#include "platform/gl/RenderScale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using platform::RenderScale;
+
+namespace {
+
+constexpr double kBudget = RenderScale::kBudget;
+
+// Feeds `frames` frames whose time the scene model gives for the scale they were drawn at; returns
+// the scale after each of them.
+std::vector<float> Play(RenderScale& scale, int frames, const std::function<double(float)>& seconds_at) {
+    std::vector<float> steps;
+    for (int i = 0; i < frames; ++i) {
+        scale.AddFrame(seconds_at(scale.step()));
+        steps.push_back(scale.step());
+    }
+    return steps;
+}
+
+int Changes(const std::vector<float>& steps) {
+    int changes = 0;
+    for (size_t i = 1; i < steps.size(); ++i) changes += steps[i] != steps[i - 1];
+    return changes;
+}
+
+// A frame: a part that does not follow the resolution plus one that follows its pixel count.
+std::function<double(float)> Scene(double fixed, double full_pixels) {
+    return [=](float s) { return fixed + full_pixels * s * s; };
+}
+
+TEST(RenderScale, SettlesOnTheLargestSizeThatFitsAndStaysThere) {
+    const struct {
+        const char* what;
+        double fixed, pixels;
+        float settled;
+    } cases[] = {
+        {"a quick scene keeps the full size", 0.002, 0.010, 1.0f},
+        {"just over the budget but inside the margin", 0.002, 0.0165, 1.0f},
+        {"full size too slow, 0.85 fits", 0.002, 0.020, 0.85f},
+        {"needs 0.72", 0.002, 0.026, 0.72f},
+        {"too slow at any size stops at the smallest", 0.010, 0.060, RenderScale::kMinScale},
+    };
+    for (const auto& c : cases) {
+        RenderScale scale;
+        const std::vector<float> steps = Play(scale, 6000, Scene(c.fixed, c.pixels));
+        EXPECT_FLOAT_EQ(steps.back(), c.settled) << c.what;
+        // Whatever it tried, it stopped trying within the first half.
+        EXPECT_EQ(Changes({steps.begin() + 3000, steps.end()}), 0) << c.what;
+        EXPECT_LE(Changes(steps), 8) << c.what << ": swings between sizes";
+    }
+}
+
+TEST(RenderScale, StepsDownOneWindowAtATimeAndBackUpOnlyAfterWaiting) {
+    RenderScale scale;
+    const auto slow = [](float) { return 0.050; };
+    std::vector<float> steps = Play(scale, static_cast<int>(RenderScale::kWindow), slow);
+    EXPECT_FLOAT_EQ(steps[RenderScale::kWindow - 2], 1.0f) << "no change before a whole window";
+    EXPECT_FLOAT_EQ(steps.back(), RenderScale::kSteps[1]);
+    // Down to the smallest size, reached on the last of these frames.
+    const int to_smallest = static_cast<int>((RenderScale::kSteps.size() - 2) * RenderScale::kWindow);
+    steps = Play(scale, to_smallest, slow);
+    EXPECT_FLOAT_EQ(steps[to_smallest - 2], RenderScale::kSteps[RenderScale::kSteps.size() - 2]);
+    EXPECT_FLOAT_EQ(scale.step(), RenderScale::kMinScale);
+
+    // The scene gets light: one step up after the wait at that size, not before.
+    const auto quick = [](float) { return 0.004; };
+    steps = Play(scale, RenderScale::kFirstRaiseWait - 1, quick);
+    EXPECT_FLOAT_EQ(steps.back(), RenderScale::kMinScale);
+    Play(scale, static_cast<int>(RenderScale::kWindow), quick);
+    EXPECT_FLOAT_EQ(scale.step(), RenderScale::kSteps[RenderScale::kSteps.size() - 2]);
+    Play(scale, 10 * RenderScale::kFirstRaiseWait, quick);
+    EXPECT_FLOAT_EQ(scale.step(), 1.0f);
+}
+
+TEST(RenderScale, OneLongFrameInAWindowDoesNotDropTheSize) {
+    RenderScale scale;
+    int frame = 0;
+    Play(scale, 2000, [&](float) { return ++frame % 10 == 0 ? 0.100 : 0.008; });
+    EXPECT_FLOAT_EQ(scale.step(), 1.0f);
+}
+
+TEST(RenderScale, ReadableSizeAndFixedScales) {
+    RenderScale scale;
+    Play(scale, 1000, [](float) { return 0.100; });
+    ASSERT_FLOAT_EQ(scale.step(), RenderScale::kMinScale);
+    EXPECT_FLOAT_EQ(scale.ScaleFor(720), RenderScale::kMinScale);
+    EXPECT_FLOAT_EQ(scale.ScaleFor(480), 0.75f) << "kept to 360 rows";
+    EXPECT_FLOAT_EQ(scale.ScaleFor(300), 1.0f) << "a small window is never scaled";
+
+    const struct {
+        float asked, kept;
+    } fixed[] = {{1.0f, 1.0f}, {0.8f, 0.8f}, {0.1f, RenderScale::kMinScale}, {3.0f, 1.0f}};
+    for (const auto& f : fixed) {
+        RenderScale pinned;
+        pinned.Fix(f.asked);
+        Play(pinned, 500, [](float) { return 0.100; });
+        EXPECT_TRUE(pinned.fixed());
+        EXPECT_FLOAT_EQ(pinned.step(), f.kept) << f.asked;
+    }
+}
+
+}  // namespace
