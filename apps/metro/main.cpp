@@ -6,28 +6,22 @@
 
 #include "AppOptions.h"
 #include "ShowcaseScene.h"
+#include "apps/GameStart.h"
 #include "content/scenes/BrokenAssetScene.h"
-#include "content/scenes/Scenes.h"
 #include "driving/MainController.h"
-#include "menu/SoundVolume.h"
-#include "platform/ads/HouseAds.h"
 #include "platform/al/AlAudioOutput.h"
 #include "platform/core/BrokenAsset.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/curl/CurlTransport.h"
 #include "platform/net/Web.h"
 #include "platform/prefs/DataDir.h"
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/prefs/SqlitePrefs.h"
 #include "platform/sdl/WindowApp.h"
 #include "platform/ui/Button.h"
 #include "progress/StaticData.h"
-#include "services/ServicesConfig.h"
 #include "sim/DriverBot.h"
 #include "sim/ScriptPlayer.h"
 
@@ -155,27 +149,9 @@ void PickOnFoot(platform::World& world, const AppOptions& options) {
     picker->AddComponent<GetOutPick>();
 }
 
-// The sound volume: a --volume given now is kept for later starts.
-void ApplyVolume(const AppOptions& options) {
-    if (options.volume) SoundVolume::Set(static_cast<float>(*options.volume));
-    SoundVolume::Apply();
-}
-
-// A store that cannot be opened has already said why in the log; play goes on with settings in memory,
-// and the screen says that progress will not be kept.
-void InstallStore(const std::string& data_dir) {
-    const auto file = platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir));
-    if (auto store = platform::SqlitePrefs::Open(file)) {
-        platform::Prefs::SetStore(std::move(store));
-        return;
-    }
-    platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>(),
-                              "the settings file " + file.string() + " cannot be opened");
-}
-
 int RunWindow(platform::World& world, const AppOptions& options) {
     platform::WindowApp app(options.app);
-    ApplyVolume(options);
+    GameStart::ApplyVolume(options.volume);
     app.SetAudio(std::make_unique<platform::AlAudioOutput>());
     return app.Run(world);
 }
@@ -187,13 +163,10 @@ int Play(platform::World& world, const AppOptions& options) {
         if (!ChooseRun(world, options)) return 2;
         PickView(world, options);
         PickOnFoot(world, options);
-        if (!platform::SceneManager::LoadSceneNow(world, FirstScene(options))) return kUnknownScene;
+        // A demo's driver bot lets advertisements pass at once, as headless runs do, so a demo keeps
+        // the runs' timing.
+        if (!GameStart::OpenFirstScene(world, FirstScene(options), !options.demo)) return kUnknownScene;
         PressClicks(world, options);
-
-        // A person sits in front of the window: advertisements run their time unless closed. A demo's
-        // driver bot lets them pass at once, as headless runs do, so a demo keeps the runs' timing.
-        if (auto* ads = world.FindObjectOfType<platform::HouseAds>(true); ads && !options.demo)
-            ads->viewer = platform::HouseAds::Viewer::Watch;
         return RunWindow(world, options);
     } catch (const platform::BrokenAsset& e) {
         std::fprintf(stderr,
@@ -215,14 +188,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    InstallStore(options.data_dir);
-    if (options.seed) platform::Random::InitState(*options.seed);
-    ServicesConfig::Current().Apply();
+    GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve(options.data_dir)));
+    GameStart::Prepare(options.seed);
     // The window plays online: the menu's banner downloads its list and picture.
     platform::Web::SetTransport(std::make_shared<platform::CurlTransport>());
 
     platform::World world;
-    RegisterScenes();
     ShowcaseScene::Register();
     const int code = Play(world, options);
     if (!platform::Prefs::Save())

@@ -14,6 +14,9 @@ struct FrameHooks {
 // The frame loop. Loop.cpp is the one place that owns the order of a frame.
 class Loop {
 public:
+    // The most real time a window's frame hands the game: a longer stall (a debugger, a dragged
+    // window, a browser tab in the background) is not let loose on it as one huge step.
+    static constexpr double kLongestFrame = 0.25;
     // Runs one frame after `real_seconds` of wall time. Game time advances by real_seconds times the
     // time scale; physics steps of fixedDeltaTime are taken from an accumulator, at most
     // max_fixed_steps_per_frame of them (the rest is dropped so a slow frame cannot snowball).

@@ -14,8 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
+#include "platform/gl/BlendedScene.h"
 #include "platform/gl/Screenshot.h"
-#include "platform/render/PoseHistory.h"
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -24,8 +24,6 @@
 namespace platform {
 
 namespace {
-// A longer stall (a debugger, a dragged window) is not let loose on the game as one huge step.
-constexpr double kMaxFrameSeconds = 0.25;
 // A benchmark draws this much of its skipped time, so meshes are on the GPU and the pass buffers have
 // grown before the first counted frame; the rest of the skip only steps the game.
 constexpr double kBenchWarmUp = 1.0;
@@ -101,8 +99,8 @@ int WindowApp::Run(World& world) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticks_per_second;
         last = now;
-        const double seconds =
-            screenshot || bench ? world.time().fixed_delta_time : std::clamp(elapsed, 0.0, kMaxFrameSeconds);
+        const double seconds = screenshot || bench ? world.time().fixed_delta_time
+                                                   : std::clamp(elapsed, 0.0, Loop::kLongestFrame);
         const Clock::time_point start = Clock::now();
         const Renderer::Times render_before = renderer_.times();
         render_seconds_ = 0.0;
@@ -204,20 +202,11 @@ void WindowApp::ApplySleepSetting() {
         SDL_EnableScreenSaver();
 }
 
-void WindowApp::DrawScene(World& world, int width, int height) {
-    PoseHistory* history = world.FindService<PoseHistory>();
-    if (!history) {
-        renderer_.Render(world, width, height);
-        return;
-    }
-    history->DrawBlended(PoseHistory::Alpha(world), [&] { renderer_.Render(world, width, height); });
-}
-
 void WindowApp::Render(World& world) {
     if (!options_.screenshot.empty()) {
         if (world.time().unscaled_time + 1e-9 < options_.screenshot_after) return;
         offscreen_.Bind();
-        DrawScene(world, offscreen_.width(), offscreen_.height());
+        BlendedScene::Draw(renderer_, world, offscreen_.width(), offscreen_.height());
         glFinish();
         result_ =
             Screenshot::Save(options_.screenshot, offscreen_.width(), offscreen_.height()) ? 0 : kFailed;
@@ -233,7 +222,7 @@ void WindowApp::Render(World& world) {
         int w = 0, h = 0;
         window_.DrawableSize(w, h);
         const Clock::time_point start = Clock::now();
-        if (w > 0 && h > 0) DrawScene(world, w, h);
+        if (w > 0 && h > 0) BlendedScene::Draw(renderer_, world, w, h);
         render_seconds_ = Seconds(Clock::now() - start);
         drawn_ = true;
     }

@@ -48,8 +48,6 @@ public:
 private:
     void Input(World& world);
     void Render(World& world);
-    // The scene with whatever moves in physics steps drawn between its last two steps.
-    void DrawScene(World& world, int width, int height);
     void HandleWindowEvent(World& world, const SDL_Event& event);
     void ApplySleepSetting();
     // The font baked on another thread, when there is one to spare.

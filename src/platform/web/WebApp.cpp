@@ -1,0 +1,87 @@
+#include "platform/web/WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/gl/BlendedScene.h"
+
+namespace platform {
+
+namespace {
+
+// The page's audio contexts start suspended until a gesture; Emscripten's OpenAL resumes them on a
+// key, mouse press or touch start, but a touch counts as a gesture only when the finger lifts.
+void ResumeSound(void*) {
+    EM_ASM({
+        if (typeof AL == 'undefined') return;
+        for (var id in AL.contexts) {
+            var context = AL.contexts[id].audioCtx;
+            if (context && context.state == 'suspended') context.resume();
+        }
+    });
+}
+
+}  // namespace
+
+bool WebApp::Start(World& world) {
+    world_ = &world;
+    if (!window_.Open()) return false;
+    input_ = std::make_unique<WebInput>();
+    input_->OnFirstGesture(ResumeSound, nullptr);
+    if (!renderer_.Init()) return false;
+    emscripten_set_visibilitychange_callback(
+        this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+            auto* app = static_cast<WebApp*>(self);
+            if (app->hidden_ == static_cast<bool>(e->hidden)) return false;
+            app->hidden_ = e->hidden;
+            app->world_->RunApplicationPause(app->hidden_);
+            if (app->audio_) app->audio_->SetSuspended(app->hidden_);
+            return false;
+        });
+    hooks_ = {[this] { Input(); }, [this] { Render(); }};
+    last_seconds_ = emscripten_get_now() / 1000.0;
+    // The page counts drawn frames, for its own start-up figure and its tests.
+    EM_ASM(Module.metroFrames = 0);
+    // At the display's rate, and back to the caller: the world lives on in the page.
+    emscripten_set_main_loop_arg(Tick, this, 0, false);
+    return true;
+}
+
+void WebApp::Tick(void* self) {
+    static_cast<WebApp*>(self)->Frame();
+}
+
+void WebApp::Frame() {
+    const double now = emscripten_get_now() / 1000.0;
+    const double seconds = std::clamp(now - last_seconds_, 0.0, Loop::kLongestFrame);
+    last_seconds_ = now;
+    Loop::Frame(*world_, seconds, hooks_);
+    EM_ASM(Module.metroFrames += 1);
+    if (Application::quitRequested()) {
+        // A page cannot close itself; the game stops and the last frame stays.
+        emscripten_cancel_main_loop();
+        world_->RunApplicationQuit();
+    }
+}
+
+void WebApp::Input() {
+    window_.FollowPage();
+    Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
+    Screen::SetDpi(window_.dpi());
+    input_->Frame(*world_, window_.cssWidth(), window_.cssHeight(), window_.drawableWidth(),
+                  window_.drawableHeight());
+}
+
+void WebApp::Render() {
+    const int w = window_.drawableWidth(), h = window_.drawableHeight();
+    if (w > 0 && h > 0) BlendedScene::Draw(renderer_, *world_, w, h);
+    if (audio_) audio_->Mirror(*world_);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "platform/al/AudioOutput.h"
+#include "platform/core/Loop.h"
+#include "platform/gl/Renderer.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebWindow.h"
+
+namespace platform {
+
+class World;
+
+// The game's loop in the browser: one Loop::Frame per animation frame the page is given
+// (emscripten_set_main_loop at the display's rate), with the page's events and pads in the frame's
+// input step and the canvas drawn in its render step, then the audio mirror. The browser shows the
+// frame when the call returns; a page in the background gets no frames and its sound is held.
+class WebApp {
+public:
+    WebApp() = default;
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    // The sound device; without one the game is silent. Browsers start it at the first gesture.
+    void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    // Opens the canvas's context and builds the renderer, then hands the world to the browser's frame
+    // loop and returns; false, after an error line, when there is no WebGL 2 or a shader did not build.
+    // The app and the world must outlive the page.
+    bool Start(World& world);
+
+private:
+    static void Tick(void* self);
+    void Frame();
+    void Input();
+    void Render();
+
+    World* world_ = nullptr;
+    WebWindow window_;
+    std::unique_ptr<WebInput> input_;
+    Renderer renderer_;
+    std::unique_ptr<AudioOutput> audio_;
+    FrameHooks hooks_;
+    double last_seconds_ = 0.0;
+    bool hidden_ = false;
+};
+
+}  // namespace platform
