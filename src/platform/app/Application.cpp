@@ -120,6 +120,8 @@ std::string_view Application::platform() {
     return "macOS";
 #elif defined(_WIN32)
     return "Windows";
+#elif defined(__EMSCRIPTEN__)
+    return "Web";
 #else
     return "Linux";
 #endif

@@ -1,0 +1,40 @@
+// metro-web: the game in a browser page. Mounts the lasting store for the saves, then starts as the
+// desktop's window does, on the menu, and hands the world to the page's frame loop. main returns at
+// once; the game lives on in the page.
+#include <cstdio>
+#include <memory>
+
+#include "apps/GameStart.h"
+#include "platform/al/AlAudioOutput.h"
+#include "platform/core/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/web/WebApp.h"
+#include "platform/web/WebStorage.h"
+
+namespace {
+
+void Play(bool lasting) {
+    const auto dir = platform::DataDir::Resolve("");
+    if (lasting)
+        GameStart::InstallStore(platform::DataDir::PrefsFile(dir));
+    else
+        GameStart::InstallUnsavedStore("this browser keeps no saved games");
+    GameStart::Prepare(std::nullopt);
+    // The page's lifetime: neither is ever freed, as the page is what ends.
+    auto* world = new platform::World();
+    if (!GameStart::OpenFirstScene(*world, "Menu", true)) {
+        std::fprintf(stderr, "metro-web: there is no menu scene\n");
+        return;
+    }
+    auto* app = new platform::WebApp();
+    GameStart::ApplyVolume(std::nullopt);
+    app->SetAudio(std::make_unique<platform::AlAudioOutput>());
+    if (!app->Start(*world)) std::fprintf(stderr, "metro-web: the game cannot draw in this browser\n");
+}
+
+}  // namespace
+
+int main() {
+    platform::WebStorage::MountThen(platform::DataDir::Resolve(""), Play);
+    return 0;
+}
