@@ -6,30 +6,40 @@
 
 #include "apps/GameStart.h"
 #include "platform/al/AlAudioOutput.h"
+#include "platform/core/BrokenAsset.h"
 #include "platform/core/World.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebStorage.h"
+#include "progress/StaticData.h"
 
 namespace {
 
-void Play(bool lasting) {
-    const auto dir = platform::DataDir::Resolve("");
-    if (lasting)
-        GameStart::InstallStore(platform::DataDir::PrefsFile(dir));
-    else
-        GameStart::InstallUnsavedStore("this browser keeps no saved games");
-    GameStart::Prepare(std::nullopt);
-    // The page's lifetime: neither is ever freed, as the page is what ends.
-    auto* world = new platform::World();
-    if (!GameStart::OpenFirstScene(*world, "Menu", true)) {
+void Start(platform::World& world) {
+    StaticData::Init();
+    if (!GameStart::OpenFirstScene(world, "Menu", true)) {
         std::fprintf(stderr, "metro-web: there is no menu scene\n");
         return;
     }
+    // The page's lifetime: never freed, as the page is what ends.
     auto* app = new platform::WebApp();
     GameStart::ApplyVolume(std::nullopt);
     app->SetAudio(std::make_unique<platform::AlAudioOutput>());
-    if (!app->Start(*world)) std::fprintf(stderr, "metro-web: the game cannot draw in this browser\n");
+    if (!app->Start(world)) std::fprintf(stderr, "metro-web: the game cannot draw in this browser\n");
+}
+
+void Play(bool lasting) {
+    if (lasting)
+        GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve("")));
+    else
+        GameStart::InstallUnsavedStore("this browser keeps no saved games");
+    GameStart::Prepare(std::nullopt);
+    auto* world = new platform::World();
+    try {
+        Start(*world);
+    } catch (const platform::BrokenAsset& e) {
+        std::fprintf(stderr, "metro-web: %s\nmetro-web: the game cannot go on without it\n", e.what());
+    }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/core/BrokenAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/gl/BlendedScene.h"
@@ -61,7 +63,14 @@ void WebApp::Frame() {
     const double now = emscripten_get_now() / 1000.0;
     const double seconds = std::clamp(now - last_seconds_, 0.0, Loop::kLongestFrame);
     last_seconds_ = now;
-    Loop::Frame(*world_, seconds, hooks_);
+    try {
+        Loop::Frame(*world_, seconds, hooks_);
+    } catch (const BrokenAsset& e) {
+        // As on the desktop, a damaged content file ends the session rather than failing every frame.
+        Log::Error(std::string(e.what()) + "; the game cannot go on without it");
+        emscripten_cancel_main_loop();
+        return;
+    }
     EM_ASM(Module.metroFrames += 1);
     if (Application::quitRequested()) {
         // A page cannot close itself; the game stops and the last frame stays.
