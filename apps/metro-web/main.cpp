@@ -3,8 +3,10 @@
 // once; the game lives on in the page.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "apps/GameStart.h"
+#include "content/scenes/BrokenAssetScene.h"
 #include "platform/al/AlAudioOutput.h"
 #include "platform/core/BrokenAsset.h"
 #include "platform/core/World.h"
@@ -15,17 +17,10 @@
 
 namespace {
 
-void Start(platform::World& world) {
-    StaticData::Init();
-    if (!GameStart::OpenFirstScene(world, "Menu", true)) {
-        std::fprintf(stderr, "metro-web: there is no menu scene\n");
-        return;
-    }
-    // The page's lifetime: never freed, as the page is what ends.
-    auto* app = new platform::WebApp();
-    GameStart::ApplyVolume(std::nullopt);
-    app->SetAudio(std::make_unique<platform::AlAudioOutput>());
-    if (!app->Start(world)) std::fprintf(stderr, "metro-web: the game cannot draw in this browser\n");
+// Says what is damaged, as the desktop's window does, until the page is closed.
+void ShowDamage(platform::World& world, const std::string& damage) {
+    std::fprintf(stderr, "metro-web: %s\nmetro-web: the game cannot go on without it\n", damage.c_str());
+    BrokenAssetScene::Load(world, damage);
 }
 
 void Play(bool lasting) {
@@ -34,12 +29,22 @@ void Play(bool lasting) {
     else
         GameStart::InstallUnsavedStore("this browser keeps no saved games");
     GameStart::Prepare(std::nullopt);
+    // The page's lifetime: neither is ever freed, as the page is what ends.
     auto* world = new platform::World();
+    auto* app = new platform::WebApp();
     try {
-        Start(*world);
+        StaticData::Init();
+        if (!GameStart::OpenFirstScene(*world, "Menu", true)) {
+            std::fprintf(stderr, "metro-web: there is no menu scene\n");
+            return;
+        }
     } catch (const platform::BrokenAsset& e) {
-        std::fprintf(stderr, "metro-web: %s\nmetro-web: the game cannot go on without it\n", e.what());
+        ShowDamage(*world, e.what());
     }
+    GameStart::ApplyVolume(std::nullopt);
+    app->SetAudio(std::make_unique<platform::AlAudioOutput>());
+    app->SetBrokenAssetHandler(ShowDamage);
+    if (!app->Start(*world)) std::fprintf(stderr, "metro-web: the game cannot draw in this browser\n");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -68,8 +67,11 @@ void WebApp::Frame() {
     } catch (const BrokenAsset& e) {
         // As on the desktop, a damaged content file ends the session rather than failing every frame.
         Log::Error(std::string(e.what()) + "; the game cannot go on without it");
-        emscripten_cancel_main_loop();
-        return;
+        if (!on_broken_) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+        on_broken_(*world_, e.what());
     }
     EM_ASM(Module.metroFrames += 1);
     if (Application::quitRequested()) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/al/AudioOutput.h"
 #include "platform/core/Loop.h"
@@ -23,6 +25,10 @@ public:
 
     // The sound device; without one the game is silent. Browsers start it at the first gesture.
     void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    // What a frame that met a damaged content file does to the world (the app shows what is damaged);
+    // the page keeps drawing after it. Without one the page stops at its last frame.
+    using BrokenAssetHandler = std::function<void(World&, const std::string& damage)>;
+    void SetBrokenAssetHandler(BrokenAssetHandler handler) { on_broken_ = std::move(handler); }
     // Opens the canvas's context and builds the renderer, then hands the world to the browser's frame
     // loop and returns; false, after an error line, when there is no WebGL 2 or a shader did not build.
     // The app and the world must outlive the page.
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<WebInput> input_;
     Renderer renderer_;
     std::unique_ptr<AudioOutput> audio_;
+    BrokenAssetHandler on_broken_;
     FrameHooks hooks_;
     double last_seconds_ = 0.0;
     bool hidden_ = false;
