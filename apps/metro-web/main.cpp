@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "PageEvents.h"
 #include "apps/GameStart.h"
 #include "content/scenes/BrokenAssetScene.h"
 #include "platform/al/AlAudioOutput.h"
+#include "platform/app/Application.h"
 #include "platform/core/BrokenAsset.h"
 #include "platform/core/World.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/web/WebApp.h"
+#include "platform/web/WebPage.h"
 #include "platform/web/WebStorage.h"
 #include "progress/StaticData.h"
 
@@ -41,6 +44,11 @@ void Play(bool lasting) {
     } catch (const platform::BrokenAsset& e) {
         ShowDamage(*world, e.what());
     }
+    // The run's events go to the page as they happen, for its tests; from the first frame, so a
+    // driving lesson's first step is seen.
+    static PageEvents events;
+    events.WatchLesson();
+    app->SetAfterFrame([world] { events.AfterFrame(world->time().unscaled_time); });
     GameStart::ApplyVolume(std::nullopt);
     app->SetAudio(std::make_unique<platform::AlAudioOutput>());
     app->SetBrokenAssetHandler(ShowDamage);
@@ -50,6 +58,7 @@ void Play(bool lasting) {
 }  // namespace
 
 int main() {
+    platform::Application::SetUrlOpener(platform::WebPage::OpenUrl);
     platform::WebStorage::MountThen(platform::DataDir::Resolve(""), Play);
     return 0;
 }

@@ -73,6 +73,7 @@ void WebApp::Frame() {
         }
         on_broken_(*world_, e.what());
     }
+    if (after_frame_) after_frame_();
     EM_ASM(Module.metroFrames += 1);
     if (Application::quitRequested()) {
         // A page cannot close itself; the game stops and the last frame stays.

@@ -29,6 +29,8 @@ public:
     // the page keeps drawing after it. Without one the page stops at its last frame.
     using BrokenAssetHandler = std::function<void(World&, const std::string& damage)>;
     void SetBrokenAssetHandler(BrokenAssetHandler handler) { on_broken_ = std::move(handler); }
+    // Runs after each frame's Loop::Frame (the app reports the frame's game events to the page).
+    void SetAfterFrame(std::function<void()> after) { after_frame_ = std::move(after); }
     // Opens the canvas's context and builds the renderer, then hands the world to the browser's frame
     // loop and returns; false, after an error line, when there is no WebGL 2 or a shader did not build.
     // The app and the world must outlive the page.
@@ -46,6 +48,7 @@ private:
     Renderer renderer_;
     std::unique_ptr<AudioOutput> audio_;
     BrokenAssetHandler on_broken_;
+    std::function<void()> after_frame_;
     FrameHooks hooks_;
     double last_seconds_ = 0.0;
     bool hidden_ = false;
