@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -65,9 +65,11 @@ bool Renderer::Init() {
     ok = rain_.Init() && ok;
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
-    software_ = std::ranges::any_of(
-        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "SwiftShader"},
-        [&](std::string_view soft) { return renderer.find(soft) != std::string_view::npos; });
+    // std::any_of, not the ranges form: the browser build's library has no ranges::any_of.
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "SwiftShader"};
+    software_ = std::any_of(std::begin(kSoftware), std::end(kSoftware), [&](std::string_view soft) {
+        return renderer.find(soft) != std::string_view::npos;
+    });
     return ok;
 }
 
