@@ -102,9 +102,12 @@ link_headers() {
   for h in nlohmann glm stb; do ln -sfn "/usr/include/$h" "$DEPS/headers/$h"; done
 }
 
+# -O1: the build is part of every test run on two cores, where -O3 costs a minute more (its link-time
+# optimiser alone takes 30 s) for a module 11 % smaller; in the browser the frame time goes to drawing.
 build_game() {
   echo "Building the game for the browser"
-  emcmake cmake -S "$ROOT" -B "$WEB/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S "$ROOT" -B "$WEB/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
   cmake --build "$WEB/build" -j "$JOBS"
 }
 

@@ -116,6 +116,12 @@ async function waitEvent(page, kind, { after = 0, timeout = 120000 } = {}) {
   return handle.jsonValue();
 }
 
+// What the game said on this visit, for reading a failure beside the screenshots.
+async function saveEvents(page, name) {
+  const events = await page.evaluate(() => Module.metroEvents || []).catch(() => []);
+  fs.writeFileSync(path.join(shots, name), JSON.stringify(events, null, 1) + "\n");
+}
+
 const eventCount = (page) => page.evaluate(() => (Module.metroEvents || []).length);
 
 async function openPage(page) {
@@ -123,7 +129,7 @@ async function openPage(page) {
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => (Module.metroFrames || 0) > 0, { timeout: 90000, polling: 50 });
   const firstFrame = await page.evaluate(() => Module.firstFrameMs);
-  await waitFrames(page, 20);
+  await waitFrames(page, 10);
   return { firstFrame, wall: Date.now() - start };
 }
 
@@ -149,7 +155,7 @@ async function click(page, x, y) {
 }
 
 // A finger on the screen: down at `from`, along to `to` in steps, up.
-async function touchDrag(page, from, to, steps = 8) {
+async function touchDrag(page, from, to, steps = 4) {
   await page.touchscreen.touchStart(from[0], from[1]);
   for (let i = 1; i <= steps; ++i) {
     await page.touchscreen.touchMove(from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps);
@@ -164,9 +170,10 @@ function handleRow(image, lever) {
   return handle.count > 1500 ? mean(handle.rows) : NaN;
 }
 
-async function holdKey(page, key, frameCount) {
+// Holds a key for at least that many frames and that long.
+async function holdKey(page, key, frameCount, ms = 0) {
   await page.keyboard.down(key);
-  await waitFrames(page, frameCount);
+  await Promise.all([waitFrames(page, frameCount), new Promise((done) => setTimeout(done, ms))]);
   await page.keyboard.up(key);
 }
 
@@ -181,7 +188,7 @@ async function play(page) {
   // Taps through the menu: claim, PLAY, line 1's MISSIONS, mission 1; the train screen's START by mouse.
   for (const [x, y, what] of [[640, 578, "claim"], [240, 280, "play"], [380, 447, "missions"], [248, 238, "mission 1"]]) {
     await tap(page, x, y);
-    await waitFrames(page, 30);
+    await waitFrames(page, 8);
     if (what === "claim") {
       const claimed = await shot(page, "2-claimed");
       check(coinInkWidth(claimed) > 40, `menu: the coin counter shows the 100 claimed (${coinInkWidth(claimed)} px of figures)`);
@@ -193,11 +200,16 @@ async function play(page) {
   const started = await waitEvent(page, "run_started", { after: eventsBefore, timeout: 60000 });
   check(started.line === 1 && started.mission === 1, `run: line ${started.line} mission ${started.mission} started`);
 
-  // Keys: Enter through the driving lesson and the briefing.
-  for (let i = 0; i < 9; ++i) {
+  // Keys: Enter through the driving lesson's eight steps (each one it shows is an event), then the
+  // briefing's START.
+  for (let step = 1; step <= 8; ++step) {
+    const shown = await eventCount(page);
     await holdKey(page, "Enter", 2);
-    await waitFrames(page, 15);
+    if (step < 8) await waitEvent(page, "lesson", { after: shown, timeout: 30000 });
   }
+  await waitFrames(page, 3);
+  await holdKey(page, "Enter", 2);
+  await waitFrames(page, 3);
 
   // Touch, standing at the platform: each lever's handle dragged to the other end of its track
   // follows the finger, and goes back with it.
@@ -221,7 +233,8 @@ async function play(page) {
   // The keyboard drives: full power on W to the next station, then the brake on Space until the
   // train stands (or the mission is lost for running past the sign).
   const afterLesson = await eventCount(page);
-  await holdKey(page, "w", 90);
+  // A held notch key steps the lever to the top in about a second of game time.
+  await holdKey(page, "w", 6, 1500);
   const reached = await waitEvent(page, "station_reached", { after: afterLesson, timeout: 240000 });
   const atStation = await shot(page, "5-station");
   figures.fps_driving = await fps(page, 2);
@@ -237,11 +250,13 @@ async function play(page) {
   const outcome = await stand.jsonValue();
   console.log(`     the train ${outcome.event === "stopped" ? `stopped ${outcome.distance} m from the sign` : `ran past: ${outcome.reason}`}`);
 
+  await saveEvents(page, "events-run.json");
+
   // A reload is a new visit: the coins and the claimed reward must have been kept.
   await page.waitForFunction(() => !(Module.metroStorage && Module.metroStorage.writing), { timeout: 30000 });
   await page.reload({ waitUntil: "load" });
   await page.waitForFunction(() => (Module.metroFrames || 0) > 0, { timeout: 90000, polling: 50 });
-  await waitFrames(page, 30);
+  await waitFrames(page, 10);
   const again = await shot(page, "6-reloaded");
   figures.fps_menu = await fps(page, 3);
   check(distance(colourAt(again, 72, 440), kPlay) <= 40, "reload: the menu opens on PLAY, the day's reward already taken");
@@ -267,9 +282,7 @@ async function main() {
     page.on("pageerror", (error) => failures.push(`page error: ${error.message}`));
     await play(page);
   } finally {
-    // What the game said, for reading a failure beside the screenshots.
-    const events = await page?.evaluate(() => Module.metroEvents || []).catch(() => []);
-    fs.writeFileSync(path.join(shots, "events.json"), JSON.stringify(events || [], null, 1) + "\n");
+    if (page) await saveEvents(page, "events-last.json");
     await browser.close();
   }
   fs.writeFileSync(path.join(shots, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
