@@ -16,3 +16,7 @@ ctest --preset asan -j "$(nproc)" --timeout 900 --label-exclude fuzz
 
 # Fuzzing: each fuzz target replays its kept crashes and seeds, then searches for METRO_FUZZ_SECONDS.
 ctest --preset asan -j "$(nproc)" --label-regex fuzz
+
+# Browser: the whole game built for the web (web.sh), then its page played in headless Chromium.
+./web.sh --no-serve
+tests/browser/run.sh
