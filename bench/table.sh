@@ -75,11 +75,19 @@ if command -v xvfb-run >/dev/null && [ -x "$BUILD/metro" ]; then
         LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
             grep '"fps"' | tail -n 1
     }
+    # RUNS runs of the tunnel demo at render scale $1 ("1": full resolution, "auto": it follows the
+    # frame time), the rest of the arguments going in front of the game; their JSON lines in $tmp/window.
     window() {
+        local scale=$1
+        shift
         mkdir -p "$tmp/data"
-        run_window "$@" "$BUILD/metro" --data-dir "$tmp/data" --seed 1 --size 1280x720 --mute --demo 2:1 \
-            --bench 10 --bench-skip 20
+        for _ in $(seq "$RUNS"); do
+            run_window "$@" "$BUILD/metro" --data-dir "$tmp/data" --seed 1 --size 1280x720 --mute --demo 2:1 \
+                --bench 10 --bench-skip 20 --render-scale "$scale"
+        done >"$tmp/window"
     }
+    # The median of one figure of those runs, with that many decimals.
+    figure() { field "$1" <"$tmp/window" | median | awk '{printf "%.'"$2"'f", $1}'; }
     field() { sed -E "s/.*\"$1\":([0-9.]+).*/\1/"; }
     # A first start: a fresh data folder, so the menu opens with the daily reward and its fanfare;
     # OpenAL Soft's null output stands in for a sound card, so the sounds are made as they would be.
@@ -91,9 +99,14 @@ if command -v xvfb-run >/dev/null && [ -x "$BUILD/metro" ]; then
         done | median | awk '{printf "%.0f", $1}'
     }
     echo "| \`metro\` start to first frame shown: menu (first start) / tunnel demo | $(first_frame) / $(first_frame --demo 2:1) ms | < 300 ms |"
-    all=$(window env)
-    two=$(window env LP_NUM_THREADS=2 taskset -c 0,1)
-    echo "| window 1280×720, tunnel, all cores: fps, p95 frame | $(echo "$all" | field fps) fps, $(echo "$all" | field p95) ms | ≥ 60 fps, p95 < 16.7 ms |"
-    echo "| window 1280×720, tunnel, 2 cores: fps | $(echo "$two" | field fps) fps | ≥ 30 fps |"
-    echo "| peak RSS of the window in a tunnel | $(echo "$all" | field peak_rss_mb) MiB | < 150 MiB |"
+    window 1 env
+    echo "| window 1280×720, tunnel, all cores, full resolution: fps, p95 frame | $(figure fps 1) fps, $(figure p95 1) ms | ≥ 60 fps, p95 < 16.7 ms |"
+    peak=$(figure peak_rss_mb 0)
+    window auto env
+    echo "| window 1280×720, tunnel, all cores, render scale following the frame time: fps, p95 frame (mean scale) | $(figure fps 1) fps, $(figure p95 1) ms ($(figure render_scale 2)) | ≥ 60 fps, p95 < 16.7 ms |"
+    window 1 env LP_NUM_THREADS=2 taskset -c 0,1
+    echo "| window 1280×720, tunnel, 2 cores, full resolution: fps | $(figure fps 1) fps | ≥ 30 fps |"
+    window auto env LP_NUM_THREADS=2 taskset -c 0,1
+    echo "| window 1280×720, tunnel, 2 cores, render scale following the frame time: fps (mean scale) | $(figure fps 1) fps ($(figure render_scale 2)) | ≥ 30 fps |"
+    echo "| peak RSS of the window in a tunnel | $peak MiB | < 150 MiB |"
 fi

@@ -9,6 +9,8 @@ namespace {
 // the frame predicted at the larger size is this far under it.
 constexpr double kDropAbove = 1.15;
 constexpr double kRaiseBelow = 0.8;
+// A drop must make the typical frame at least this much shorter to be kept.
+constexpr double kKeptDrop = 0.9;
 }  // namespace
 
 void RenderScale::Fix(float scale) {
@@ -19,13 +21,25 @@ void RenderScale::Fix(float scale) {
 void RenderScale::AddFrame(double seconds) {
     if (fixed_) return;
     ++frames_at_step_;
+    ++frames_since_undo_;
     frames_[count_++] = seconds;
     if (count_ < kWindow) return;
     count_ = 0;
     std::array<double, kWindow> sorted = frames_;
     std::nth_element(sorted.begin(), sorted.begin() + kWindow / 2, sorted.end());
     const double typical = sorted[kWindow / 2];
-    if (typical > kBudget * kDropAbove && step_ + 1 < kSteps.size()) {
+    if (judging_drop_) {
+        judging_drop_ = false;
+        if (typical > before_drop_ * kKeptDrop) {
+            drop_wait_ = drop_wait_ == 0 ? kFirstDropWait : std::min(drop_wait_ * 2, kLongestDropWait);
+            frames_since_undo_ = 0;
+            Move(step_ - 1);
+            return;
+        }
+    }
+    if (typical > kBudget * kDropAbove && step_ + 1 < kSteps.size() && frames_since_undo_ >= drop_wait_) {
+        judging_drop_ = true;
+        before_drop_ = typical;
         // Swinging back soon after a raise: that size does not fit, so wait longer before trying it.
         if (just_raised_) raise_wait_ = std::min(raise_wait_ * 2, kLongestRaiseWait);
         Move(step_ + 1);

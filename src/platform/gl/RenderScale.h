@@ -7,8 +7,11 @@ namespace platform {
 // The share of the window's resolution the 3D scene is drawn at (the interface always draws at the
 // full size). When frames run long it steps down, and it steps back up when the frames it measures
 // would still fit the budget at the next size; a drop that follows a raise soon after makes the next
-// raise wait twice as long, so it does not swing between two sizes. It never goes below a readable
-// size: kMinScale of the window, and never fewer than kMinHeight rows.
+// raise wait twice as long, so it does not swing between two sizes. A drop that does not make frames
+// at least a tenth shorter (where the time goes elsewhere than the scene's pixels, or the stretch to
+// the window costs what the smaller frame saves) is taken back, and the next drop waits twice as
+// long. It never goes below a readable size: kMinScale of the window, and never fewer than
+// kMinHeight rows.
 class RenderScale {
 public:
     static constexpr double kMinScale = 0.6;
@@ -18,6 +21,8 @@ public:
     static constexpr size_t kWindow = 20;          // frames judged together, all at one scale
     static constexpr int kFirstRaiseWait = 60;     // frames at a scale before stepping up
     static constexpr int kLongestRaiseWait = 960;
+    static constexpr int kFirstDropWait = 120;  // frames after a drop taken back before the next
+    static constexpr int kLongestDropWait = 7680;
 
     // A fixed scale (clamped to [kMinScale, 1]) that frames never change.
     void Fix(float scale);
@@ -41,6 +46,10 @@ private:
     int frames_at_step_ = 0;
     int raise_wait_ = kFirstRaiseWait;
     bool just_raised_ = false;
+    bool judging_drop_ = false;  // the first window after a drop tells whether it helped
+    double before_drop_ = 0.0;   // the typical frame just before it
+    int drop_wait_ = 0;
+    int frames_since_undo_ = 0;
 };
 
 }  // namespace platform

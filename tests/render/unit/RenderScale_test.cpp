@@ -57,9 +57,21 @@ TEST(RenderScale, SettlesOnTheLargestSizeThatFitsAndStaysThere) {
     }
 }
 
+// Where the scene's resolution is not what makes frames long, a smaller scene only blurs it: the
+// drop is taken back, and tried again less and less often.
+TEST(RenderScale, TakesBackADropThatDoesNotShortenTheFrames) {
+    RenderScale scale;
+    const std::vector<float> steps = Play(scale, 6000, Scene(0.030, 0.001));
+    int full = 0;
+    for (size_t i = 3000; i < steps.size(); ++i) full += steps[i] == 1.0f;
+    EXPECT_GT(full, 2900) << "frames at full size in the second half";
+    EXPECT_LE(Changes(steps), 14);
+    EXPECT_FLOAT_EQ(steps.back(), 1.0f);
+}
+
 TEST(RenderScale, StepsDownOneWindowAtATimeAndBackUpOnlyAfterWaiting) {
     RenderScale scale;
-    const auto slow = [](float) { return 0.050; };
+    const auto slow = Scene(0.0, 0.080);  // too slow at any size, less so when smaller
     std::vector<float> steps = Play(scale, static_cast<int>(RenderScale::kWindow), slow);
     EXPECT_FLOAT_EQ(steps[RenderScale::kWindow - 2], 1.0f) << "no change before a whole window";
     EXPECT_FLOAT_EQ(steps.back(), RenderScale::kSteps[1]);
@@ -88,7 +100,7 @@ TEST(RenderScale, OneLongFrameInAWindowDoesNotDropTheSize) {
 
 TEST(RenderScale, ReadableSizeAndFixedScales) {
     RenderScale scale;
-    Play(scale, 1000, [](float) { return 0.100; });
+    Play(scale, 1000, Scene(0.0, 0.300));
     ASSERT_FLOAT_EQ(scale.step(), RenderScale::kMinScale);
     EXPECT_FLOAT_EQ(scale.ScaleFor(720), RenderScale::kMinScale);
     EXPECT_FLOAT_EQ(scale.ScaleFor(480), 0.75f) << "kept to 360 rows";
