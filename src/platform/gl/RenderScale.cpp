@@ -29,6 +29,9 @@ void RenderScale::AddFrame(double seconds) {
     std::nth_element(sorted.begin(), sorted.begin() + kWindow / 2, sorted.end());
     const double typical = sorted[kWindow / 2];
     if (judging_drop_) {
+        // The first window at a new size pays for making its frame and the driver's first draws
+        // into it: judge the drop on the next one.
+        if (frames_at_step_ < static_cast<int>(2 * kWindow)) return;
         judging_drop_ = false;
         if (typical > before_drop_ * kKeptDrop) {
             drop_wait_ = drop_wait_ == 0 ? kFirstDropWait : std::min(drop_wait_ * 2, kLongestDropWait);

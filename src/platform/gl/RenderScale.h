@@ -46,7 +46,7 @@ private:
     int frames_at_step_ = 0;
     int raise_wait_ = kFirstRaiseWait;
     bool just_raised_ = false;
-    bool judging_drop_ = false;  // the first window after a drop tells whether it helped
+    bool judging_drop_ = false;  // the second window after a drop tells whether it helped
     double before_drop_ = 0.0;   // the typical frame just before it
     int drop_wait_ = 0;
     int frames_since_undo_ = 0;

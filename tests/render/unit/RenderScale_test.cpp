@@ -69,14 +69,15 @@ TEST(RenderScale, TakesBackADropThatDoesNotShortenTheFrames) {
     EXPECT_FLOAT_EQ(steps.back(), 1.0f);
 }
 
-TEST(RenderScale, StepsDownOneWindowAtATimeAndBackUpOnlyAfterWaiting) {
+TEST(RenderScale, StepsDownOnlyAfterWholeWindowsAndBackUpOnlyAfterWaiting) {
     RenderScale scale;
     const auto slow = Scene(0.0, 0.080);  // too slow at any size, less so when smaller
     std::vector<float> steps = Play(scale, static_cast<int>(RenderScale::kWindow), slow);
     EXPECT_FLOAT_EQ(steps[RenderScale::kWindow - 2], 1.0f) << "no change before a whole window";
     EXPECT_FLOAT_EQ(steps.back(), RenderScale::kSteps[1]);
-    // Down to the smallest size, reached on the last of these frames.
-    const int to_smallest = static_cast<int>((RenderScale::kSteps.size() - 2) * RenderScale::kWindow);
+    // Down to the smallest size, reached on the last of these frames: a step each two windows after
+    // the first, since the first window at a new size only shows what making it cost.
+    const int to_smallest = static_cast<int>((RenderScale::kSteps.size() - 2) * 2 * RenderScale::kWindow);
     steps = Play(scale, to_smallest, slow);
     EXPECT_FLOAT_EQ(steps[to_smallest - 2], RenderScale::kSteps[RenderScale::kSteps.size() - 2]);
     EXPECT_FLOAT_EQ(scale.step(), RenderScale::kMinScale);
