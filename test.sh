@@ -4,15 +4,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 metro_install_deps
+# A test whose process hangs (once seen: the game child of a screenshot test stuck at start, not
+# reproduced in many reruns) gets one more try instead of ending the whole run; a second hang fails.
+retry_hang=(--repeat after-timeout:2)
 
 # Desktop: the Release build and every test, render tests included.
 metro_build
-ctest --preset release -j "$(nproc)" --timeout 600
+ctest --preset release -j "$(nproc)" --timeout 600 "${retry_hang[@]}"
 
 # Sanitizers: the whole suite again, render tests included, built with clang under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 metro_build_sanitized
-ctest --preset asan -j "$(nproc)" --timeout 900 --label-exclude fuzz
+ctest --preset asan -j "$(nproc)" --timeout 900 --label-exclude fuzz "${retry_hang[@]}"
 
 # Fuzzing: each fuzz target replays its kept crashes and seeds, then searches for METRO_FUZZ_SECONDS.
 ctest --preset asan -j "$(nproc)" --label-regex fuzz
