@@ -6,13 +6,22 @@
 
 namespace {
 
-TEST_F(ControllerTest, TheAchievementPopUpHoldsTheRun) {
-    auto* popup = Widget<AchievUnlocked>("achiev_screen");
-    popup->img = Widget<platform::Image>("img");
-    popup->level_label = Widget<platform::Text>("level");
-    popup->description_label = Widget<platform::Text>("description");
-    popup->name_label = Widget<platform::Text>("name");
-    popup->gameObject()->SetActive(false);
+class AchievUnlockedTest : public ControllerTest {
+protected:
+    // The pop-up with its picture and labels, hidden as the scene builds it.
+    AchievUnlocked* HiddenPopup() {
+        auto* popup = Widget<AchievUnlocked>("achiev_screen");
+        popup->img = Widget<platform::Image>("img");
+        popup->level_label = Widget<platform::Text>("level");
+        popup->description_label = Widget<platform::Text>("description");
+        popup->name_label = Widget<platform::Text>("name");
+        popup->gameObject()->SetActive(false);
+        return popup;
+    }
+};
+
+TEST_F(AchievUnlockedTest, TheAchievementPopUpHoldsTheRun) {
+    AchievUnlocked* popup = HiddenPopup();
     auto sprite = std::make_shared<platform::Sprite>();
 
     popup->Show(sprite, 3, "Reach 100 km/h", "Speed lover");
@@ -24,13 +33,8 @@ TEST_F(ControllerTest, TheAchievementPopUpHoldsTheRun) {
     EXPECT_EQ(popup->name_label->text, "Speed lover");
 }
 
-TEST_F(ControllerTest, TheTapShowsTheNextPopUpThenLetsTheRunGo) {
-    auto* popup = Widget<AchievUnlocked>("achiev_screen");
-    popup->img = Widget<platform::Image>("img");
-    popup->level_label = Widget<platform::Text>("level");
-    popup->description_label = Widget<platform::Text>("description");
-    popup->name_label = Widget<platform::Text>("name");
-    popup->gameObject()->SetActive(false);
+TEST_F(AchievUnlockedTest, TheTapShowsTheNextPopUpThenLetsTheRunGo) {
+    AchievUnlocked* popup = HiddenPopup();
     controller->Resume();
 
     popup->Show(nullptr, 1, "first", "A");
