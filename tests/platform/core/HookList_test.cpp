@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/HookList.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -88,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
                       MidWalkCase{"DeactivateAhead", Act::DeactivateObject, false, true, 0},
                       MidWalkCase{"DeactivateBehind", Act::DeactivateObject, true, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A component that joins behind the cursor (a new slot, not one it left) shifts the visited entries
+// one place on: unless the cursor moves with them, the entry just before it is visited again.
+TEST_F(WorldTest, JoiningBehindTheCursorVisitsNoEntryTwice) {
+    std::vector<Counter*> made;
+    for (const char* name : {"joins", "first", "inserter", "last"})
+        made.push_back(GameObject::Create(name)->AddComponent<Counter>());
+    HookList list;
+    for (size_t i = 1; i < made.size(); ++i) list.Insert(made[i]);
+    std::vector<std::string> visited;
+    list.ForEach([&](Component& c) {
+        visited.push_back(c.gameObject()->name);
+        if (&c == made[2]) list.Insert(made[0]);
+    });
+    EXPECT_EQ(visited, (std::vector<std::string>{"first", "inserter", "last"}));
+    visited.clear();
+    list.ForEach([&](Component& c) { visited.push_back(c.gameObject()->name); });
+    EXPECT_EQ(visited, (std::vector<std::string>{"joins", "first", "inserter", "last"}));
+}
 
 // Switches itself off in its own Update: the walk must go on with the next component.
 struct SelfDisabler : Component {

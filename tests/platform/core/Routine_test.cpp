@@ -138,6 +138,24 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
     EXPECT_EQ(r->steps, (std::vector<std::string>{"eof"}));
 }
 
+// Routines resume after Update: one that Update started and that waits a frame must not be taken
+// for due in that same frame's resume step.
+TEST_F(RoutineTest, NextFrameStartedInUpdateResumesInTheFollowingFrame) {
+    struct Starter : Component {
+        Runner* runner = nullptr;
+        bool done = false;
+        void Update() override {
+            if (!done) runner->StartCoroutine(runner->Frames());
+            done = true;
+        }
+    };
+    GameObject::Create("s")->AddComponent<Starter>()->runner = r;
+    Step();
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"f0"}));
+    Step();
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"f0", "f1"}));
+}
+
 TEST_F(RoutineTest, StoppedOrDestroyedOrDeactivatedRoutinesNeverResume) {
     struct Case {
         const char* what;
