@@ -82,9 +82,11 @@ void DailyRewardScript::CheckAndShow() {
 bool DailyRewardScript::CheckDailyReward() {
     const auto span = now - lastDailyReward();
     bool available;
+    // The claim keeps standing after its date: clearing it at the first look on the next date would
+    // make a second start that date read as a missed day, and reopening the game must never change
+    // what is due.
     if (span == days(1) && isDailyRewardClaimed()) {
         available = true;
-        isDailyRewardClaimed(false);
     } else if (span <= TimePoint::duration::zero()) {
         available = !isDailyRewardClaimed();
     } else {

@@ -46,9 +46,17 @@ const Schedule kSchedules[] = {
       {6, true, 7, 700},
       {7, true, 1, 100},
       {8, true, 2, 200}}},
-    // The first check of a new date clears the standing claim; a second start that date before the
-    // claim finds neither and starts the streak over.
-    {"ASecondStartBeforeClaimingRestartsTheStreak", {{0, true, 1, 100}, {1, true, 2, 0}, {1, true, 1, 100}}},
+    // Closing the game with the panel open and starting it again that date (once or more) keeps the
+    // streak day.
+    {"RestartsBeforeClaimingKeepTheStreak",
+     {{0, true, 1, 100},
+      {1, true, 2, 200},
+      {2, true, 3, 0},
+      {2, true, 3, 0},
+      {2, true, 3, 300},
+      {3, true, 4, 400}}},
+    {"RestartsAfterClaimingPayNothingMore",
+     {{0, true, 1, 100}, {1, true, 2, 200}, {1, false, 0, 0}, {2, true, 3, 300}}},
     {"AClockSetBackWaitsForTheClaimedDate", {{0, true, 1, 100}, {-1, false, 0, 0}, {0, false, 0, 0}}},
 };
 
