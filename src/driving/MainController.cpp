@@ -684,11 +684,14 @@ void MainController::Win() {
         // nothing.
         if (int* counter = StaticData::MissionCounter(StaticData::CurrentLine);
             counter && *counter == StaticData::CurrentLevel) {
-            // The last line opens nothing: there is no line after it to open.
+            // From the tenth on the counter stays put, so the line opened is the one after this line,
+            // not one more than the newest: a replay must not open a line per win. The last line opens
+            // nothing.
             if (StaticData::CurrentLevel < 10)
                 ++*counter;
-            else if (StaticData::LastLine < StaticData::LineCount())
-                ++StaticData::LastLine;
+            else
+                StaticData::LastLine = std::max(
+                    StaticData::LastLine, std::min(StaticData::CurrentLine + 1, StaticData::LineCount()));
         }
         const int reward = events->mission.reward;
         win_reward->text = std::to_string(reward);

@@ -98,8 +98,12 @@ TEST_P(WinProgress, OpensTheNextMissionOrLineAndPays) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WinProgress,
                          ::testing::Values(WinCase{1, 3, 3, 4, 1}, WinCase{2, 4, 4, 5, 1},
-                                           WinCase{2, 10, 10, 10, 2}, WinCase{3, 9, 9, 10, 1},
-                                           WinCase{4, 15, 15, 15, 2},
+                                           WinCase{2, 10, 10, 10, 3}, WinCase{3, 9, 9, 10, 1},
+                                           WinCase{4, 15, 15, 15, 5},
+                                           // Replaying a tenth mission opens nothing newer than the
+                                           // line after the one driven.
+                                           WinCase{1, 10, 10, 10, 2, 2}, WinCase{1, 10, 10, 10, 3, 3},
+                                           WinCase{2, 10, 10, 10, 4, 4}, WinCase{1, 12, 12, 12, 5, 5},
                                            // Line 3's tenth mission opens line 4, line 4's tenth line 5.
                                            WinCase{3, 10, 10, 10, 4, 3}, WinCase{4, 9, 9, 10, 4, 4},
                                            WinCase{4, 10, 10, 10, 5, 4}, WinCase{5, 1, 1, 2, 5, 5},
