@@ -12,9 +12,11 @@ using platform::Prefs;
 namespace {
 
 // Tuned so a new player earns the first level of most within a few runs: line 1's first mission
-// pays 40 coins and calls at three stations, the base train tops out near 90 km/h.
+// pays 40 coins and calls at three stations, the base train tops out near 90 km/h. Every train of the
+// catalogue has the same base speed, so the fastest reaches 135 km/h with its whole Engine track:
+// speed lover's top level asks for the last upgrades but not for more than the train can do.
 const std::array<Achievements::Rule, 5> kRules{{
-    {Achievements::kSpeedLover, "Speed lover", "Reach %d km/h in one run", {80, 110, 140}},
+    {Achievements::kSpeedLover, "Speed lover", "Reach %d km/h in one run", {80, 110, 130}},
     {Achievements::kCarefulDriver, "Careful driver", "Win %d missions without a penalty", {3, 10, 25}},
     {Achievements::kMoneyMaker, "Money maker", "Earn %d coins in total", {500, 2500, 10000}},
     {Achievements::kOnTarget, "On target", "Make %d PERFECT stops", {1, 10, 30}},

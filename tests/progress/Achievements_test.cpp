@@ -46,7 +46,7 @@ TEST_F(AchievementsTest, EachRuleEarnsEachLevelOnceAtItsThreshold) {
         // Top speed of a run: 1 km/h more each run from 70.
         {Achievements::kSpeedLover,
          [](int i) { return Achievements::Reach(Achievements::kSpeedLover, 70 + i); },
-         {10, 40, 70}},
+         {10, 40, 60}},
         {Achievements::kCarefulDriver,
          [](int) { return Achievements::Add(Achievements::kCarefulDriver, 1); },
          {3, 10, 25}},
