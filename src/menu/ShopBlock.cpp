@@ -44,6 +44,12 @@ void ShopBlock::UpdateHUDs() {
         NumberText(train.base_val.at(UpgradeType::Brakes) * 100.0f + level(UpgradeType::Brakes) * 10.0f);
     capacityText->text =
         NumberText(train.base_val.at(UpgradeType::Capacity) + level(UpgradeType::Capacity) * 5.0f);
+    const auto gain = [](const platform::Ref<platform::Text>& tag, float added) {
+        if (tag) tag->text = added > 0.0f ? NumberText(added).insert(0, 1, '+') : std::string();
+    };
+    gain(engineUpgradeText, level(UpgradeType::Engine) * 10.0f);
+    gain(brakeUpgradeText, level(UpgradeType::Brakes) * 10.0f);
+    gain(capacityUpgradeText, level(UpgradeType::Capacity) * 5.0f);
     selectButton->SetEnabled(train.bought);
     buyButton->gameObject()->SetActive(!train.bought);
     priceText->text = std::to_string(train.price);

@@ -18,6 +18,10 @@ public:
     platform::Ref<platform::Text> engineText;
     platform::Ref<platform::Text> brakeText;
     platform::Ref<platform::Text> capacityText;
+    // What the player's upgrades of this train add to each figure ("+20"); empty before the first.
+    platform::Ref<platform::Text> engineUpgradeText;
+    platform::Ref<platform::Text> brakeUpgradeText;
+    platform::Ref<platform::Text> capacityUpgradeText;
     platform::Ref<platform::Text> nameTrain;
     platform::Ref<platform::Text> priceText;
     platform::Ref<platform::Text> goldText;

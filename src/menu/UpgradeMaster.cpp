@@ -97,6 +97,7 @@ void UpgradeMaster::UpdateGUI() {
     goButton->gameObject()->SetActive(train.bought);
     buyTrainButton->SetActive(!train.bought);
     trainPrice->text = std::to_string(train.price);
+    if (ownerNote) ownerNote->text = "for " + train.trainName + (train.bought ? "" : ", not owned");
     for (const Track& track : Tracks()) {
         const int level = Purchases::Track(track.type).level;
         (*track.level)->text = std::to_string(level + 1) + "/10";

@@ -58,6 +58,8 @@ public:
     platform::Ref<platform::Text> currentLabel;
     platform::Ref<platform::Text> currentValue;
     platform::Ref<platform::Text> incrValue;
+    // On the buy button: whose track the coins go to, and that it is not owned yet when it is not.
+    platform::Ref<platform::Text> ownerNote;
     // Starts the run; shown only for a bought train, in place of buyTrainButton.
     platform::Ref<platform::Button> goButton;
     platform::Ref<platform::GameObject> buyTrainButton;

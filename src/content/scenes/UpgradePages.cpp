@@ -1,6 +1,5 @@
 #include "content/scenes/UpgradePages.h"
 
-#include <array>
 #include <string>
 
 #include "content/scenes/BackdropDrift.h"
@@ -8,6 +7,7 @@
 #include "content/scenes/ReturnPage.h"
 #include "content/scenes/SelectedTrainName.h"
 #include "content/scenes/ShowroomView.h"
+#include "content/scenes/TrainPictures.h"
 #include "menu/MenuController.h"
 #include "menu/ShopBlock.h"
 #include "menu/UpgradeMaster.h"
@@ -32,6 +32,10 @@ constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr int kTrains = 3;
 // The shop's cards not chosen stand a little smaller.
 constexpr float kCardScale = 0.92f;
+// The train thumbnails' 3:1 shape: on a shop card between the name and the figures, and beside the
+// train's name on the train screen.
+constexpr Vector2 kCardPicture{216.0f, 72.0f};
+constexpr Vector2 kBadge{120.0f, 40.0f};
 
 platform::Text* Text(const std::string& name, Transform* parent, const Box& box, const std::string& text,
                      int size, platform::TextAnchor anchor = platform::TextAnchor::MiddleLeft,
@@ -122,10 +126,12 @@ void Tracks(Transform* page, UpgradeMaster& master) {
     master.incrValue = Text("IncrValue", t, {kLeft, {340.0f, -100.0f}, {80.0f, 50.0f}, {0.0f, 0.5f}}, "", 30,
                             platform::TextAnchor::MiddleLeft, MenuKit::kWon);
     platform::Button* buy =
-        MenuKit::Button("BuyButton", t, UiKit::Centred(0.0f, -180.0f, {400.0f, 70.0f}), "", MenuKit::kPlay);
-    Text("Caption", buy->transform(), {kLeft, {30.0f, 0.0f}, {200.0f, 50.0f}, {0.0f, 0.5f}}, "UPGRADE", 28);
+        MenuKit::Button("BuyButton", t, UiKit::Centred(0.0f, -180.0f, {400.0f, 84.0f}), "", MenuKit::kPlay);
+    Text("Caption", buy->transform(), {kLeft, {30.0f, 12.0f}, {200.0f, 44.0f}, {0.0f, 0.5f}}, "UPGRADE", 28);
+    master.ownerNote = Text("Owner", buy->transform(), {kLeft, {30.0f, -22.0f}, {350.0f, 26.0f}, {0.0f, 0.5f}},
+                            "", 18, platform::TextAnchor::MiddleLeft);
     master.upgradePrice =
-        CoinFigure("Price", buy->transform(), {kLeft, {240.0f, 0.0f}, {150.0f, 50.0f}, {0.0f, 0.5f}}, 30);
+        CoinFigure("Price", buy->transform(), {kLeft, {240.0f, 12.0f}, {150.0f, 44.0f}, {0.0f, 0.5f}}, 30);
     master.upgradePrice->color = UiKit::kText;
     master.buyButton = buy->gameObject();
     master.upgradeButton = buy->gameObject();
@@ -136,14 +142,11 @@ void TrainChoice(Transform* page, UpgradeMaster& master) {
     GameObject* name =
         UiKit::Node("TrainName", page, {kTopLeft, {60.0f, -140.0f}, {560.0f, 60.0f}, {0.0f, 0.5f}});
     name->AddComponent<SelectedTrainName>()->text =
-        Text("Text", name->transform(), {kLeft, {60.0f, 0.0f}, {500.0f, 60.0f}, {0.0f, 0.5f}}, "", 40,
+        Text("Text", name->transform(), {kLeft, {kBadge.x + 14.0f, 0.0f}, {500.0f, 60.0f}, {0.0f, 0.5f}}, "", 40,
              platform::TextAnchor::MiddleLeft, UiKit::kAccent);
     GameObject* badge =
-        UiKit::Node("Model", name->transform(), {kLeft, {0.0f, 0.0f}, {44.0f, 30.0f}, {0.0f, 0.5f}});
-    master.trainModel = UiKit::Picture(*badge, "", UiKit::kText);
-    // The three noses: flat, raked, streamlined.
-    for (const char* shape : {"rounded:3", "rounded:12", "pill"})
-        master.trainModels.push_back(UiKit::Shape(shape));
+        UiKit::Node("Model", name->transform(), {kLeft, {0.0f, 0.0f}, kBadge, {0.0f, 0.5f}});
+    master.trainModel = UiKit::Picture(*badge, "", platform::Color::white());
 
     const Vector2 arrow{76.0f, 120.0f};
     master.prev = MenuKit::Button("Prev", page, {kLeft, {40.0f, -20.0f}, arrow, {0.0f, 0.5f}}, "<",
@@ -173,7 +176,9 @@ GameObject* Upgrades(Transform* canvas, MenuController& menu, BackdropDrift& dri
     page->AddComponent<ShowroomView>()->drift = &drift;
     page->AddComponent<ReturnPage>();
     MenuKit::Title(t, "YOUR TRAIN");
+    auto* pictures = page->AddComponent<TrainPictures>();
     auto* master = page->AddComponent<UpgradeMaster>();
+    pictures->master = master;
     master->money = menu.goldObjects.front();
     TrainChoice(t, *master);
     Tracks(t, *master);
@@ -182,18 +187,18 @@ GameObject* Upgrades(Transform* canvas, MenuController& menu, BackdropDrift& dri
     return page;
 }
 
-void ShopCard(Transform* list, int train, MenuController& menu) {
+void ShopCard(Transform* list, int train, MenuController& menu, TrainPictures& pictures) {
     GameObject* card =
         MenuKit::Card("Card" + std::to_string(train), list,
                       UiKit::Centred((static_cast<float>(train) - 1.0f) * 380.0f, 0.0f, {360.0f, 420.0f}));
     card->transform()->SetLocalScale(platform::Vector3(kCardScale));
     Transform* t = card->transform();
     auto* block = card->AddComponent<ShopBlock>();
-    block->nameTrain = Text("Name", t, UiKit::Centred(0.0f, 170.0f, {330.0f, 50.0f}), "", 30,
+    block->nameTrain = Text("Name", t, UiKit::Centred(0.0f, 178.0f, {330.0f, 44.0f}), "", 30,
                             platform::TextAnchor::MiddleCenter, UiKit::kAccent);
-    block->trainImage = UiKit::Picture(
-        *UiKit::Node("Nose", t, UiKit::Centred(0.0f, 120.0f, {60.0f, 36.0f})),
-        std::array{"rounded:3", "rounded:12", "pill"}[static_cast<size_t>(train)], UiKit::kText);
+    block->trainImage = UiKit::Picture(*UiKit::Node("Picture", t, UiKit::Centred(0.0f, 114.0f, kCardPicture)), "",
+                                       platform::Color::white());
+    pictures.images.emplace_back(block->trainImage, train);
     const auto stat = [&](const char* name, const char* caption, float y, const char* unit) {
         Text(std::string(name) + "Caption", t, {kCentre, {-150.0f, y}, {150.0f, 36.0f}, {0.0f, 0.5f}},
              caption, 22, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
@@ -202,9 +207,17 @@ void ShopCard(Transform* list, int train, MenuController& menu) {
         return Text(name, t, {kCentre, {70.0f, y}, {100.0f, 36.0f}, {1.0f, 0.5f}}, "", 26,
                     platform::TextAnchor::MiddleRight);
     };
+    // Left of the figure, what the player's upgrades add to it.
+    const auto gain = [&](const char* name, float y) {
+        return Text(std::string(name) + "Upgrade", t, {kCentre, {6.0f, y}, {54.0f, 36.0f}, {1.0f, 0.5f}}, "",
+                    18, platform::TextAnchor::MiddleRight, MenuKit::kWon);
+    };
     block->engineText = stat("Engine", "SPEED", 60.0f, "km/h");
     block->brakeText = stat("Brakes", "BRAKES", 20.0f, "%");
     block->capacityText = stat("Capacity", "CAPACITY", -20.0f, "seats");
+    block->engineUpgradeText = gain("Engine", 60.0f);
+    block->brakeUpgradeText = gain("Brakes", 20.0f);
+    block->capacityUpgradeText = gain("Capacity", -20.0f);
     block->buyButton =
         MenuKit::Button("Buy", t, UiKit::Centred(0.0f, -90.0f, {300.0f, 64.0f}), "", MenuKit::kWon);
     Text("Caption", block->buyButton->transform(), {kLeft, {24.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 0.5f}},
@@ -226,7 +239,8 @@ void Shop(Transform* canvas, MenuController& menu, BackdropDrift& drift) {
     menu.SelectTrain = page;
     MenuKit::Title(t, "TRAINS");
     Transform* list = UiKit::Node("Cards", t, UiKit::Centred(0.0f, -10.0f, {1140.0f, 420.0f}))->transform();
-    for (int train = 0; train < kTrains; ++train) ShopCard(list, train, menu);
+    auto* pictures = page->AddComponent<TrainPictures>();
+    for (int train = 0; train < kTrains; ++train) ShopCard(list, train, menu, *pictures);
     platform::Button* upgrades =
         MenuKit::Button("Upgrades", t, {kBottomRight, {-40.0f, 40.0f}, {300.0f, 70.0f}, {1.0f, 0.0f}},
                         "UPGRADES", UiKit::kPanelButton);

@@ -1,6 +1,7 @@
 #include "platform/render/Texture2D.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -28,6 +29,13 @@ namespace platform {
 Texture2D::Texture2D(int width, int height, Format format)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), format_(format) {
     pixels_.assign(static_cast<size_t>(width_) * height_ * channels(), 0);
+}
+
+bool Texture2D::SetPixels(std::vector<uint8_t> pixels) {
+    if (pixels.size() != pixels_.size()) return false;
+    pixels_ = std::move(pixels);
+    ++version_;
+    return true;
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> file) {

@@ -31,6 +31,10 @@ public:
     // line says why).
     bool LoadImage(std::span<const uint8_t> file);
 
+    // Replaces the pixels with ones drawn in memory (a menu thumbnail), rows from the top. They must
+    // number width × height × channels bytes; otherwise nothing changes and it returns false.
+    bool SetPixels(std::vector<uint8_t> pixels);
+
 private:
     int width_;
     int height_;

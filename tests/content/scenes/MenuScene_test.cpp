@@ -6,8 +6,11 @@
 
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/MenuSceneNames.h"
+#include "content/trains/TrainThumbnail.h"
 #include "driving/MainController.h"
 #include "menu/MenuFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -120,6 +123,33 @@ TEST_F(MenuSceneTest, TheAchievementsPageListsWhatWasEarnedWithItsLevel) {
     EXPECT_TRUE(Shown(slot + "Place0/Entry speed lover"));
     EXPECT_EQ(TextAt(slot + "Place1/Entry on target/Level"), "LEVEL 2");
     StaticData::achivments.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The shop's cards and the train screen show each train's own picture, drawn once the page shows;
+// the train screen's upgrade button names the train it upgrades and says when that train is not owned.
+TEST_F(MenuSceneTest, TheTrainPagesShowEachTrainsPictureAndWhoseUpgradeIsBought) {
+    Load(100);
+    const std::string cards = MenuSceneNames::kShopCards;
+    EXPECT_FALSE(Get<platform::Image>(cards + "/Card1/Picture").sprite) << "not drawn before it is shown";
+    ASSERT_TRUE(Press(MenuSceneNames::kShop));
+    for (int train = 0; train < 3; ++train) {
+        const auto& sprite = Get<platform::Image>(cards + "/Card" + std::to_string(train) + "/Picture").sprite;
+        ASSERT_TRUE(sprite && sprite->texture) << train;
+        EXPECT_EQ(sprite, TrainThumbnail::For(train));
+    }
+    ASSERT_TRUE(Press(MenuSceneNames::kShopUpgrades));
+    const std::string owner = std::string(MenuSceneNames::kUpgrades) + "/Tracks/BuyButton/Owner";
+    EXPECT_EQ(TextAt(owner), "for YC-112 Ray");
+    EXPECT_EQ(Get<platform::Image>(std::string(MenuSceneNames::kUpgrades) + "/TrainName/Model").sprite,
+              TrainThumbnail::For(0));
+    ASSERT_TRUE(Press(std::string(MenuSceneNames::kUpgrades) + "/Next"));
+    EXPECT_EQ(TextAt(owner), "for RR-155 Rocket, not owned");
+    EXPECT_EQ(Get<platform::Image>(std::string(MenuSceneNames::kUpgrades) + "/TrainName/Model").sprite,
+              TrainThumbnail::For(1));
 }
 
 }  // namespace
