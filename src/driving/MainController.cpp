@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <limits>
 
 #include "ambience/SoundController.h"
 #include "driving/DrivingLinks.h"
@@ -34,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progress/CoinBalance.h"
 #include "progress/StaticData.h"
 #include "services/QorAdsManager.h"
 
@@ -695,8 +695,7 @@ void MainController::Win() {
         }
         const int reward = events->mission.reward;
         win_reward->text = std::to_string(reward);
-        StaticData::gold = static_cast<int>(std::min<long long>(
-            static_cast<long long>(StaticData::gold) + reward, std::numeric_limits<int>::max()));
+        StaticData::gold = CoinBalance::Add(StaticData::gold, reward);
     }
     StaticData::Save();
     ShowInterstitial();

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/BestStars.h"
+#include "progress/CoinBalance.h"
 #include "progress/StaticData.h"
 #include "services/QorAdsManager.h"
 
@@ -311,9 +310,7 @@ void GameEvents::ResetStationFlags() {
 }
 
 void GameEvents::AddGold(int val) {
-    // Summed wide so a reward near the top of the range cannot wrap round to a debt.
-    const int64_t balance = static_cast<int64_t>(StaticData::gold) + val;
-    StaticData::gold = static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max()));
+    StaticData::gold = CoinBalance::Add(StaticData::gold, val);
     if (val > 0) Award(Achievements::Add(Achievements::kMoneyMaker, val));
     StaticData::Save();
     money->SetMoney(StaticData::gold);

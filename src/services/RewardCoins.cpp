@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "progress/CoinBalance.h"
 #include "progress/StaticData.h"
 #include "services/Qor/Utils/PrefsEx.h"
 
@@ -16,8 +17,8 @@ int RewardCoins::money() {
 }
 
 void RewardCoins::Add(int count) {
-    PrefsEx::SetInt(kMoneyKey, money() + count);
-    StaticData::gold += count;
+    PrefsEx::SetInt(kMoneyKey, CoinBalance::Add(money(), count));
+    StaticData::gold = CoinBalance::Add(StaticData::gold, count);
     // Saving progress that was never loaded would write the new player's defaults over it.
     if (StaticData::Loaded) StaticData::Save();
     platform::Ref<MenuController>(platform::FindObjectOfType<MenuController>())->GoldUpgrade();

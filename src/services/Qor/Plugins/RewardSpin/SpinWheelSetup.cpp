@@ -31,6 +31,14 @@ public:
         return value.get<int>();
     }
 
+    int Prize(const std::string& field) const {
+        const int prize = NonNegativeInt(field);
+        if (prize > SpinWheelSetup::kMaxPrize)
+            throw std::runtime_error("field \"" + field + "\" must be at most " +
+                                     std::to_string(SpinWheelSetup::kMaxPrize) + " coins");
+        return prize;
+    }
+
     bool Bool(const std::string& field) const {
         const json& value = Field(field);
         if (!value.is_boolean()) throw std::runtime_error("field \"" + field + "\" must be true or false");
@@ -52,7 +60,7 @@ RewardItem ReadItem(const json& value, size_t index) {
     if (!value.is_object()) throw std::runtime_error("field \"" + name + "\" must be an object");
     try {
         const Reader reader(value);
-        return {reader.NonNegativeInt("count"), reader.NonNegativeInt("chance")};
+        return {reader.Prize("count"), reader.NonNegativeInt("chance")};
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(name + ": " + e.what());
     }

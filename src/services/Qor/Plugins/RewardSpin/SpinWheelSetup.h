@@ -20,6 +20,10 @@ namespace Qor::Plugins::RewardSpin {
 // builder refuses to put on screen.
 class SpinWheelSetup {
 public:
+    // A segment paying more is refused when the file is read: a prize of billions is a damaged or
+    // tampered file, not a prize (the wheel's jackpot is 1000).
+    static constexpr int kMaxPrize = 1'000'000;
+
     std::vector<RewardItem> rewardsList;
     // Off: every segment is equally likely.
     bool useChances = true;

@@ -102,6 +102,8 @@ TEST(SpinWheelSetup, ABadAssetIsReportedAndGivesNoSegments) {
         {R"({"rewardsList": [])" + good_tail, "rewardsList"},
         {R"({"rewardsList": [{"count": 5}])" + good_tail, "rewardsList[0]: field \"chance\""},
         {R"({"rewardsList": [{"count": -5, "chance": 1}])" + good_tail, "\"count\""},
+        {R"({"rewardsList": [{"count": 1000001, "chance": 1}])" + good_tail, "at most 1000000 coins"},
+        {R"({"rewardsList": [{"count": 2147483647, "chance": 1}])" + good_tail, "at most 1000000 coins"},
         {R"({"rewardsList": [{"count": 5, "chance": 1.5}])" + good_tail, "\"chance\""},
         {R"({"rewardsList": [{"count": 5, "chance": 2147483647}, {"count": 5, "chance": 1}])" + good_tail,
          "add up"},
@@ -125,6 +127,15 @@ TEST(SpinWheelSetup, ABadAssetIsReportedAndGivesNoSegments) {
     LogCapture log;
     EXPECT_TRUE(SpinWheelSetup::Load("/nonexistent/wheel.json")->rewardsList.empty());
     EXPECT_EQ(log.Count(platform::LogLevel::Error, "/nonexistent/wheel.json"), 1);
+}
+
+TEST(SpinWheelSetup, TheLargestPrizeAllowedIsRead) {
+    const auto setup = SpinWheelSetup::Parse(
+        R"({"rewardsList": [{"count": 1000000, "chance": 1}], "useChances": true, "speed": 2,
+            "spinDurationMin": 1, "spinDurationMax": 3})",
+        "wheel.json");
+    ASSERT_EQ(setup->rewardsList.size(), 1u);
+    EXPECT_EQ(setup->GetReward(0), SpinWheelSetup::kMaxPrize);
 }
 
 TEST(SpinWheelSetup, AGoodAssetReadsEveryField) {
