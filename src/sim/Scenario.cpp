@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/core/EchoedText.h"
 #include "sim/ScenarioError.h"
 
 namespace {
@@ -50,6 +51,21 @@ constexpr int kTrains = 3;
     throw ScenarioError(field + ": " + problem);
 }
 
+// Keys and names come from the scenario's author and go into a one-line message: a plain name is
+// shown as it is, anything else quoted and cut (a newline, a terminal escape, a key of 100 KB).
+constexpr size_t kEchoLimit = 64;
+
+std::string KeyText(const std::string& key) {
+    const bool plain = !key.empty() && key.size() <= kEchoLimit && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    return plain ? key : platform::EchoedText::Quoted(key, kEchoLimit);
+}
+
+std::string NameText(const std::string& name) {
+    return platform::EchoedText::Quoted(name, kEchoLimit);
+}
+
 // The members of one JSON object, each read at most once; whatever nobody read is an unknown key.
 class Members {
 public:
@@ -64,7 +80,9 @@ public:
         return it == object_.end() ? nullptr : &*it;
     }
 
-    std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    std::string Path(const std::string& key) const {
+        return path_.empty() ? KeyText(key) : path_ + "." + KeyText(key);
+    }
 
     // Call once every known key has been read.
     void RejectOthers() const {
@@ -109,7 +127,7 @@ E Named(const Json& value, const std::string& field, const std::map<std::string,
     if (it != names.end()) return it->second;
     std::string choices;
     for (const auto& [known, _] : names) choices += (choices.empty() ? "\"" : ", \"") + known + "\"";
-    Fail(field, "\"" + name + "\" is not one of " + choices);
+    Fail(field, NameText(name) + " is not one of " + choices);
 }
 
 DriverBot::Options ReadBot(const Json& value, const std::string& field) {
@@ -196,17 +214,16 @@ std::vector<Scenario::Pref> ReadPrefs(const Json& value, const std::string& fiel
     for (auto it = value.begin(); it != value.end(); ++it) {
         const Json& entry = it.value();
         Scenario::Pref pref{it.key(), 0};
+        const std::string path = field + "." + KeyText(it.key());
         if (entry.is_number_integer())
-            pref.value = Integer(entry, field + "." + it.key(), std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max());
+            pref.value = Integer(entry, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         else if (entry.is_number_float())
-            pref.value =
-                static_cast<float>(Number(entry, field + "." + it.key(), -std::numeric_limits<float>::max(),
-                                          std::numeric_limits<float>::max()));
+            pref.value = static_cast<float>(
+                Number(entry, path, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
         else if (entry.is_string())
             pref.value = entry.get<std::string>();
         else
-            Fail(field + "." + it.key(), "expected a whole number, a number or a string");
+            Fail(path, "expected a whole number, a number or a string");
         prefs.push_back(std::move(pref));
     }
     return prefs;
@@ -226,14 +243,15 @@ Scenario Scenario::Parse(std::string_view text) {
         root = Json::parse(text);
     } catch (const Json::exception& e) {
         // A parse error, or a number no double holds (out_of_range).
-        throw ScenarioError(std::string("scenario is not valid JSON: ") + e.what());
+        // Its text quotes what it last read, which can be any length and hold anything.
+        throw ScenarioError("scenario is not valid JSON: " + platform::EchoedText::Printable(e.what()));
     }
     Members members(root, "");
     Scenario s;
     if (const Json* v = members.Find("scene")) {
         s.scene = Text(*v, "scene");
         if (s.scene != "Game" && s.scene != "Menu")
-            Fail("scene", "\"" + s.scene + "\" is not one of \"Game\", \"Menu\"");
+            Fail("scene", NameText(s.scene) + " is not one of \"Game\", \"Menu\"");
     }
     if (const Json* v = members.Find("line")) s.line = Integer(*v, "line", 1, 1000);
     if (const Json* v = members.Find("mission")) s.mission = Integer(*v, "mission", 0, kMissionsPerLine);
@@ -245,7 +263,7 @@ Scenario Scenario::Parse(std::string_view text) {
     if (const Json* v = members.Find("ads")) {
         const std::string name = Text(*v, "ads");
         const std::optional<platform::HouseAds::Viewer> viewer = platform::HouseAds::ViewerNamed(name);
-        if (!viewer) Fail("ads", "\"" + name + "\" is not one of \"skip\", \"watch\", \"close\"");
+        if (!viewer) Fail("ads", NameText(name) + " is not one of \"skip\", \"watch\", \"close\"");
         s.ads = *viewer;
     }
     if (const Json* v = members.Find("driver"))

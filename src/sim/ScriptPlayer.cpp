@@ -7,6 +7,7 @@
 
 #include "content/scenes/GameSceneNames.h"
 #include "driving/MainController.h"
+#include "platform/core/EchoedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -61,7 +62,7 @@ void ScriptPlayer::PlayUntil(double t) {
         if (step.click.empty())
             line << "nothing on screen to " << Scenario::ActionName(step.action);
         else
-            line << "no shown, pressable button at \"" << step.click << "\"";
+            line << "no shown, pressable button at " << platform::EchoedText::Quoted(step.click);
         line << "; the step did nothing";
         platform::Log::Warning(line.str());
         ++failed_;

@@ -10,6 +10,7 @@
 
 #include "platform/app/CommandLineNumber.h"
 #include "platform/core/BrokenAsset.h"
+#include "platform/core/EchoedText.h"
 #include "platform/prefs/Prefs.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioError.h"
@@ -37,7 +38,7 @@ Arguments Parse(const std::vector<std::string>& args) {
             continue;
         }
         if (flag != "--scenario" && flag != "--seed" && flag != "--data-dir" && flag != "--assets")
-            throw ScenarioError("unknown argument \"" + flag + "\"");
+            throw ScenarioError("unknown argument " + platform::EchoedText::Quoted(flag));
         if (i + 1 == args.size()) throw ScenarioError(flag + " needs a value");
         const std::string& value = args[++i];
         if (flag == "--scenario") {

@@ -74,6 +74,38 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--scenario", "-"}, R"({"prefs": {"gold": 1e400}})"},
                       BadInput{{"--scenario", "-"}, R"({"prefs": {"volume": 1e300}})"}));
 
+// Whatever the scenario holds, the message stays one short line without a terminal code, and the
+// offending text is still recognisable in it.
+TEST(SimCommand, EchoedScenarioTextIsQuotedAndCut) {
+    const std::string huge(100 * 1024, 'k');
+    const struct {
+        const char* name;
+        std::string scenario;
+        std::string shown;
+    } cases[] = {
+        {"a key with a newline", R"({"spe\ned": 1})", "\"spe?ed\": unknown key"},
+        {"a key with an escape", R"({"\u001b[31mred": 1})", "\"?[31mred\": unknown key"},
+        {"a nested key", R"({"bot": {"a\nb": 1}})", "bot.\"a?b\": unknown key"},
+        {"a setting's key", R"({"prefs": {"g\u001bold": true}})", "prefs.\"g?old\""},
+        {"a name", R"({"driver": "bo\nt"})", "\"bo?t\" is not one of"},
+        {"a 100 KB key", "{\"" + huge + "\": 1}", "\"kkkk"},
+        {"a 100 KB name", "{\"ads\": \"" + huge + "\"}", "...\" is not one of"},
+        {"JSON broken inside a long string", "{\"" + huge + "\n", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = Command({"--scenario", "-"}, c.scenario);
+        EXPECT_EQ(o.code, SimCommand::kBadInput);
+        ASSERT_FALSE(o.err.empty());
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        EXPECT_EQ(o.err.find('\x1b'), std::string::npos) << o.err;
+        EXPECT_LT(o.err.size(), 400u);
+        EXPECT_NE(o.err.find(c.shown), std::string::npos) << o.err;
+    }
+    const Outcome flag = Command({"--scenario", "-", "--\x1b[2J"}, "{}");
+    EXPECT_NE(flag.err.find("unknown argument \"--?[2J\""), std::string::npos) << flag.err;
+}
+
 TEST(SimCommand, PrintsOneJsonObjectPerLineAndTheSummaryLast) {
     const Outcome o = Command({"--scenario", "-", "--seed", "3"}, R"({"driver": "none", "stop_after": 1})");
     ASSERT_EQ(o.code, SimCommand::kSimulated) << o.err;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/app/Subprocess.h"
+#include "platform/core/EchoedText.h"
 #include "platform/core/Log.h"
 
 #if defined(__APPLE__)
@@ -63,19 +64,12 @@ bool IsOpenable(std::string_view url) {
     return rest.size() > 2 && rest.starts_with("//") && rest[2] != '/';
 }
 
-// Refused links are outside input: keep them from breaking or forging log lines.
-std::string Printable(std::string_view text) {
-    std::string out(text.substr(0, 200));
-    std::replace_if(
-        out.begin(), out.end(), [](unsigned char c) { return IsControl(c); }, '?');
-    return text.size() > out.size() ? out + "..." : out;
-}
-
 }  // namespace
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsOpenable(url)) {
-        Log::Error("OpenURL refused \"" + Printable(url) + "\": only http, https and store links are opened");
+        // Refused links are outside input: keep them from breaking or forging log lines.
+        Log::Error("OpenURL refused " + EchoedText::Quoted(url) + ": only http, https and store links are opened");
         return false;
     }
     Log::Info("OpenURL " + url);
