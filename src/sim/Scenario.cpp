@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -14,7 +15,9 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Sorted objects: one keeping the text's order inserts each key by a linear search, and a scenario's
+// settings can hold 100 000 keys. The settings' own order is taken down while parsing (TextOrder).
+using Json = nlohmann::json;
 
 constexpr std::array<std::pair<Scenario::Action, std::string_view>, 24> kActions{{
     {Scenario::Action::CloseBriefing, "close_briefing"},
@@ -208,13 +211,40 @@ Scenario::Step ReadStep(const Json& value, const std::string& field) {
     return step;
 }
 
-std::vector<Scenario::Pref> ReadPrefs(const Json& value, const std::string& field) {
+// The keys of the top-level object `field` in the order the text gives them, each once.
+class TextOrder {
+public:
+    explicit TextOrder(std::string field) : field_(std::move(field)) {}
+
+    // A parser callback: it sees every key as it is read and keeps every value.
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
+        if (event != Json::parse_event_t::key) return true;
+        const std::string& key = parsed.get_ref<const std::string&>();
+        if (depth == 1) inside_ = key == field_;
+        if (depth == 2 && inside_ && seen_.insert(key).second) keys_.push_back(key);
+        return true;
+    }
+
+    const std::vector<std::string>& keys() const { return keys_; }
+
+private:
+    std::string field_;
+    bool inside_ = false;
+    std::set<std::string> seen_;
+    std::vector<std::string> keys_;
+};
+
+std::vector<Scenario::Pref> ReadPrefs(const Json& value, const std::string& field,
+                                      const std::vector<std::string>& order) {
     if (!value.is_object()) Fail(field, "expected an object of settings");
     std::vector<Scenario::Pref> prefs;
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        const Json& entry = it.value();
-        Scenario::Pref pref{it.key(), 0};
-        const std::string path = field + "." + KeyText(it.key());
+    for (const std::string& key : order) {
+        // A key of an earlier "prefs" object that a later one of the same name replaced.
+        const auto found = value.find(key);
+        if (found == value.end()) continue;
+        const Json& entry = *found;
+        Scenario::Pref pref{key, 0};
+        const std::string path = field + "." + KeyText(key);
         if (entry.is_number_integer())
             pref.value = Integer(entry, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         else if (entry.is_number_float())
@@ -239,8 +269,9 @@ std::string_view Scenario::ActionName(Action action) {
 
 Scenario Scenario::Parse(std::string_view text) {
     Json root;
+    TextOrder prefs_order("prefs");
     try {
-        root = Json::parse(text);
+        root = Json::parse(text, std::ref(prefs_order));
     } catch (const Json::exception& e) {
         // A parse error, or a number no double holds (out_of_range).
         // Its text quotes what it last read, which can be any length and hold anything.
@@ -258,7 +289,7 @@ Scenario Scenario::Parse(std::string_view text) {
     if (const Json* v = members.Find("train")) s.train = Integer(*v, "train", 0, kTrains - 1);
     if (const Json* v = members.Find("seed"))
         s.seed = static_cast<uint32_t>(Integer(*v, "seed", 0, std::numeric_limits<int>::max()));
-    if (const Json* v = members.Find("prefs")) s.prefs = ReadPrefs(*v, "prefs");
+    if (const Json* v = members.Find("prefs")) s.prefs = ReadPrefs(*v, "prefs", prefs_order.keys());
     if (const Json* v = members.Find("stop_after")) s.stop_after = Number(*v, "stop_after", 0.0, 1e7);
     if (const Json* v = members.Find("ads")) {
         const std::string name = Text(*v, "ads");

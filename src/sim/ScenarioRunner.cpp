@@ -121,8 +121,13 @@ void AddDriver(platform::World& world, const Scenario& scenario) {
 
 ScenarioRunner::Json ScenarioRunner::StoredEntries() {
     Json prefs = Json::object();
-    for (const platform::PrefsStore::Entry& entry : platform::Prefs::Entries())
-        std::visit([&](const auto& value) { prefs[entry.key] = value; }, entry.value);
+    // The store's keys are unique, so each entry goes straight onto the end: the object's own
+    // operator[] searches its entries one by one, which made 100 000 keys take seconds.
+    auto& entries = prefs.get_ref<Json::object_t&>();
+    const std::vector<platform::PrefsStore::Entry> stored = platform::Prefs::Entries();
+    entries.reserve(stored.size());
+    for (const platform::PrefsStore::Entry& entry : stored)
+        std::visit([&](const auto& value) { entries.emplace_back(entry.key, value); }, entry.value);
     return prefs;
 }
 

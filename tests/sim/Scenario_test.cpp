@@ -54,6 +54,15 @@ TEST(Scenario, ReadsEveryField) {
     EXPECT_FLOAT_EQ(s.bot.dwell, 2.0f);
 }
 
+// As a JSON reader does: the last of two objects of one name holds, whatever the first one said.
+TEST(Scenario, ASettingsObjectGivenTwiceKeepsTheLast) {
+    const Scenario s = Scenario::Parse(R"({"prefs": {"gold": 5, "level": 2}, "prefs": {"level": 3, "line": 2}})");
+    ASSERT_EQ(s.prefs.size(), 2u);
+    EXPECT_EQ(s.prefs[0].key, "level");
+    EXPECT_EQ(std::get<int>(s.prefs[0].value), 3);
+    EXPECT_EQ(s.prefs[1].key, "line");
+}
+
 TEST(Scenario, ScriptStepsNameTheirActionAndComeInTimeOrder) {
     const Scenario s = Scenario::Parse(R"({"driver": "script", "script": [
         {"t": 5, "action": "doors"},

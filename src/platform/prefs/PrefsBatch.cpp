@@ -1,7 +1,5 @@
 #include "platform/prefs/PrefsBatch.h"
 
-#include <algorithm>
-
 namespace platform {
 
 void PrefsBatch::SetInt(const std::string& key, int value) {
@@ -19,12 +17,11 @@ void PrefsBatch::Merge(const PrefsBatch& later) {
 }
 
 void PrefsBatch::Put(const std::string& key, Value value) {
-    // A save holds a dozen entries; a linear look-up beats a map here.
-    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == key; });
-    if (found == entries.end())
+    const auto [found, added] = positions.try_emplace(key, entries.size());
+    if (added)
         entries.emplace_back(key, std::move(value));
     else
-        found->second = std::move(value);
+        entries[found->second].second = std::move(value);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -27,6 +29,8 @@ private:
     void Put(const std::string& key, Value value);
 
     std::vector<Entry> entries;
+    // Where each key sits in entries: a batch of a scenario's settings can hold 100 000 of them.
+    std::unordered_map<std::string, size_t> positions;
 };
 
 }  // namespace platform
