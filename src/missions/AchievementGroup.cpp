@@ -5,21 +5,19 @@
 #include "progress/StaticData.h"
 
 void AchievementGroup::OnEnable() {
-    std::vector<AchivView*> earned;
+    std::vector<AchivView*> entries;
+    bool any_earned = false;
     for (const auto& view : achievs) {
         if (!view) continue;
         const auto record = StaticData::achivments.find(view->key);
         const int level = record == StaticData::achivments.end() ? 0 : record->second.level;
-        if (level > 0) {
-            view->SetLevel(level);
-            earned.push_back(view.get());
-        } else {
-            view->gameObject()->SetActive(false);
-        }
+        view->SetLevel(level);
+        any_earned |= level > 0;
+        entries.push_back(view.get());
     }
-    no_achieves_label->SetActive(earned.empty());
-    if (earned.empty()) return;
-    const size_t count = earned.size();
+    if (no_achieves_label) no_achieves_label->SetActive(!any_earned);
+    const size_t count = entries.size();
+    if (count == 0) return;
     if (count >= parents.size() || !parents[count] ||
         parents[count]->childCount() < static_cast<int>(count)) {
         platform::Log::Warning("AchievementGroup " + gameObject()->Path() + ": no layout slot for " +
@@ -28,9 +26,8 @@ void AchievementGroup::OnEnable() {
     }
     // Slot n's children are the places of a list of n entries, in order.
     for (size_t i = 0; i < count; ++i) {
-        earned[i]->transform()->SetParent(parents[count]->GetChild(static_cast<int>(i)), false);
-        if (auto* rect = earned[i]->GetComponent<platform::RectTransform>())
-            rect->anchoredPosition = {0.0f, 0.0f};
-        earned[i]->gameObject()->SetActive(true);
+        entries[i]->transform()->SetParent(parents[count]->GetChild(static_cast<int>(i)), false);
+        if (auto* rect = entries[i]->GetComponent<platform::RectTransform>()) rect->anchoredPosition = {0.0f, 0.0f};
+        entries[i]->gameObject()->SetActive(true);
     }
 }

@@ -7,8 +7,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
-// The achievements list: each time it is shown, the earned entries (StaticData.achivments) take the
-// places of layout slot n for n earned, with their levels; with none earned it shows its message.
+// The achievements list: each time it is shown, every entry takes its place in the layout slot for
+// all of them with its level (StaticData.achivments); with none earned it also shows its message.
 class AchievementGroup : public platform::Component {
 public:
     // Layout slot n holds, as its children, the places of a list of n entries.

@@ -16,11 +16,11 @@ namespace {
 // catalogue has the same base speed, so the fastest reaches 135 km/h with its whole Engine track:
 // speed lover's top level asks for the last upgrades but not for more than the train can do.
 const std::array<Achievements::Rule, 5> kRules{{
-    {Achievements::kSpeedLover, "Speed lover", "Reach %d km/h in one run", {80, 110, 130}},
-    {Achievements::kCarefulDriver, "Careful driver", "Win %d missions without a penalty", {3, 10, 25}},
-    {Achievements::kMoneyMaker, "Money maker", "Earn %d coins in total", {500, 2500, 10000}},
-    {Achievements::kOnTarget, "On target", "Make %d PERFECT stops", {1, 10, 30}},
-    {Achievements::kStationCollector, "Station collector", "Call at %d different stations", {5, 15, 30}},
+    {Achievements::kSpeedLover, "Speed lover", "Reach %d km/h in one run", {80, 110, 130}, "Top speed", " km/h"},
+    {Achievements::kCarefulDriver, "Careful driver", "Win %d missions without a penalty", {3, 10, 25}, "Clean wins", ""},
+    {Achievements::kMoneyMaker, "Money maker", "Earn %d coins in total", {500, 2500, 10000}, "Coins", ""},
+    {Achievements::kOnTarget, "On target", "Make %d PERFECT stops", {1, 10, 30}, "PERFECT stops", ""},
+    {Achievements::kStationCollector, "Station collector", "Call at %d different stations", {5, 15, 30}, "Stations", ""},
 }};
 
 // Station names never hold a line break, so one per line reads back exactly.
@@ -44,6 +44,13 @@ std::string Achievements::Description(const Rule& rule, int level) {
     const int index = std::clamp(level, 1, kLevels) - 1;
     if (at != std::string::npos) text.replace(at, 2, std::to_string(rule.thresholds[index]));
     return text;
+}
+
+std::string Achievements::Progress(const Rule& rule, const Achivment& record) {
+    std::string text = std::string(rule.counted) + " " + std::to_string(record.count);
+    const int level = std::clamp(record.level, 0, kLevels);
+    if (level < kLevels) text += " / " + std::to_string(rule.thresholds[static_cast<size_t>(level)]);
+    return text + rule.unit;
 }
 
 Achievements::Earned Achievements::Reach(const std::string& key, int value) {

@@ -24,11 +24,17 @@ public:
         const char* description;
         // The count that earns levels 1, 2 and 3.
         std::array<int, 3> thresholds;
+        // What is counted and its unit, as the achievements page names them ("PERFECT stops", "").
+        const char* counted;
+        const char* unit;
     };
     static constexpr int kLevels = 3;
     static const std::array<Rule, 5>& Rules();
     static const Rule* Find(const std::string& key);
     static std::string Description(const Rule& rule, int level);
+    // How far the player has come towards the next level: "PERFECT stops 4 / 10"; once every level is
+    // earned, the count alone.
+    static std::string Progress(const Rule& rule, const Achivment& record);
 
     // What a report earned: the new level, or 0 when none.
     struct Earned {

@@ -18,24 +18,32 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kCard{220.0f, 250.0f};
-constexpr float kPitch = kCard.x + 16.0f;
+constexpr Vector2 kCard{228.0f, 250.0f};
+constexpr float kPitch = kCard.x + 12.0f;
 
-// One card: the picture, the name, what it asks for and the level reached.
+// One card: the picture, the name, a star per level, the count towards the next level and the level
+// reached.
 AchivView* Entry(Transform* parent, const Achievements::Rule& rule) {
     GameObject* card =
         UiKit::Node(std::string("Entry ") + rule.key, parent, {{0.5f, 0.5f}, {0.0f, 0.0f}, kCard});
+    Transform* t = card->transform();
     UiKit::Picture(*card, "rounded:20", UiKit::kCard);
-    UiKit::Picture(*UiKit::Node("Picture", card->transform(), {{0.5f, 1.0f}, {0.0f, -62.0f}, {86.0f, 86.0f}}),
-                   "star", UiKit::kAccent);
-    UiKit::Label("Name", card->transform(), {{0.5f, 0.5f}, {0.0f, -10.0f}, {200.0f, 34.0f}}, rule.name, 22,
-                 platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     auto* view = card->AddComponent<AchivView>();
+    view->picture = UiKit::Picture(*UiKit::Node("Picture", t, {{0.5f, 1.0f}, {0.0f, -48.0f}, {64.0f, 64.0f}}),
+                                   "star", UiKit::kAccent);
+    view->name_label = UiKit::Label("Name", t, {{0.5f, 0.5f}, {0.0f, 20.0f}, {220.0f, 34.0f}}, rule.name, 21,
+                                    platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     view->key = rule.key;
     view->alpha = card->AddComponent<platform::CanvasGroup>();
-    view->level_label =
-        UiKit::Label("Level", card->transform(), {{0.5f, 0.0f}, {0.0f, 40.0f}, {200.0f, 34.0f}}, "", 24,
-                     platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
+    for (int level = 0; level < Achievements::kLevels; ++level)
+        view->level_stars.push_back(UiKit::Picture(
+            *UiKit::Node("Star" + std::to_string(level + 1), t,
+                         {{0.5f, 0.5f}, {(static_cast<float>(level) - 1.0f) * 34.0f, -16.0f}, {30.0f, 30.0f}}),
+            "star", UiKit::kAccent));
+    view->progress_label = UiKit::Label("Progress", t, {{0.5f, 0.0f}, {0.0f, 74.0f}, {222.0f, 30.0f}}, "", 18,
+                                        platform::TextAnchor::MiddleCenter, UiKit::kDimText);
+    view->level_label = UiKit::Label("Level", t, {{0.5f, 0.0f}, {0.0f, 34.0f}, {200.0f, 34.0f}}, "", 24,
+                                     platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     return view;
 }
 
@@ -60,7 +68,7 @@ void AchievementsPage::Build(Transform* canvas, MenuController& menu) {
     }
     for (const Achievements::Rule& rule : rules) group->achievs.push_back(Entry(t, rule));
     group->no_achieves_label =
-        UiKit::Label("None", t, {{0.5f, 0.5f}, {0.0f, 10.0f}, {900.0f, 80.0f}},
+        UiKit::Label("None", t, {{0.5f, 0.5f}, {0.0f, -170.0f}, {1160.0f, 60.0f}},
                      "No achievement yet. Drive fast, stop on the mark, call at every station.", 28)
             ->gameObject();
 

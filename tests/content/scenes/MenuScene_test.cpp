@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/MenuSceneNames.h"
 #include "content/trains/TrainThumbnail.h"
 #include "driving/MainController.h"
 #include "menu/MenuFixture.h"
+#include "progress/Achievements.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
@@ -108,20 +113,42 @@ TEST_F(MenuSceneTest, TheSettingsCanReplayTheDrivingLesson) {
 
 namespace {
 
-TEST_F(MenuSceneTest, TheAchievementsPageListsWhatWasEarnedWithItsLevel) {
+TEST_F(MenuSceneTest, TheAchievementsPageListsEveryAchievementLockedOrEarned) {
+    const std::string page = MenuSceneNames::kAchievements;
+    const std::string slot = page + "/Slots/Slot5/";
+    struct Case {
+        const char* what;
+        std::map<std::string, Achivment> records;
+        bool none_label;
+        std::vector<std::string> levels;  // in the order of the rules
+    };
+    const std::vector<Case> cases{
+        {"none", {}, true, {"LOCKED", "LOCKED", "LOCKED", "LOCKED", "LOCKED"}},
+        {"some", {{"on target", {2, 12, {}}}, {"speed lover", {1, 95, {}}}}, false,
+         {"LEVEL 1", "LOCKED", "LOCKED", "LEVEL 2", "LOCKED"}},
+        {"all",
+         {{"speed lover", {3, 131, {}}},
+          {"careful driver", {3, 25, {}}},
+          {"money maker", {3, 10000, {}}},
+          {"on target", {3, 30, {}}},
+          {"station collector", {3, 30, {}}}},
+         false,
+         {"LEVEL 3", "LEVEL 3", "LEVEL 3", "LEVEL 3", "LEVEL 3"}}};
     Load();
-    ASSERT_TRUE(Press(MenuSceneNames::kAchievementsButton));
-    EXPECT_TRUE(Shown(MenuSceneNames::kAchievements));
-    EXPECT_TRUE(Shown(std::string(MenuSceneNames::kAchievements) + "/None")) << "nothing earned yet";
-    ASSERT_TRUE(Press(std::string(MenuSceneNames::kAchievements) + "/Back"));
-
-    StaticData::achivments["on target"].level = 2;
-    StaticData::achivments["speed lover"].level = 1;
-    ASSERT_TRUE(Press(MenuSceneNames::kAchievementsButton));
-    const std::string slot = std::string(MenuSceneNames::kAchievements) + "/Slots/Slot2/";
-    EXPECT_FALSE(Shown(std::string(MenuSceneNames::kAchievements) + "/None"));
-    EXPECT_TRUE(Shown(slot + "Place0/Entry speed lover"));
-    EXPECT_EQ(TextAt(slot + "Place1/Entry on target/Level"), "LEVEL 2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StaticData::achivments = c.records;
+        ASSERT_TRUE(Press(MenuSceneNames::kAchievementsButton));
+        EXPECT_EQ(Shown(page + "/None"), c.none_label);
+        const auto& rules = Achievements::Rules();
+        for (size_t i = 0; i < rules.size(); ++i) {
+            const std::string entry = slot + "Place" + std::to_string(i) + "/Entry " + rules[i].key;
+            EXPECT_TRUE(Shown(entry));
+            EXPECT_EQ(TextAt(entry + "/Level"), c.levels[i]);
+        }
+        ASSERT_TRUE(Press(page + "/Back"));
+    }
+    EXPECT_EQ(TextAt(slot + "Place1/Entry careful driver/Progress"), "Clean wins 25");
     StaticData::achivments.clear();
 }
 
