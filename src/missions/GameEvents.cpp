@@ -455,7 +455,10 @@ void GameEvents::Score() {
     stars = StopGrade::Stars(graded_stops, mission.time_limit_challenge, mission.time_limit,
                              static_cast<float>(spare));
     const bool new_best = BestStars::Keep(StaticData::CurrentLine, StaticData::CurrentLevel, stars);
-    if (win_summary) win_summary->Show(stars, graded_stops, new_best);
+    if (win_summary)
+        win_summary->Show(stars, graded_stops, new_best,
+                          StopGrade::ThirdStarNeeds(graded_stops, mission.time_limit_challenge, mission.time_limit,
+                                                    static_cast<float>(spare)));
 }
 
 platform::Routine GameEvents::WinAfterBanner(float wait) {

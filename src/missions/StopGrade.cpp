@@ -45,11 +45,26 @@ int StopGrade::StarsForStops(const std::vector<Graded>& stops) {
 int StopGrade::StarsForTime(float limit, float spare) {
     if (limit <= 0.0f) return kMostStars;
     const float share = spare / limit;
-    if (share >= 0.2f) return kMostStars;
+    if (share >= kThreeStarSpare) return kMostStars;
     return share >= 0.1f ? 2 : 1;
 }
 
 int StopGrade::Stars(const std::vector<Graded>& stops, bool timed, float limit, float spare) {
     const int stars = StarsForStops(stops);
     return timed ? std::min(stars, StarsForTime(limit, spare)) : stars;
+}
+
+std::string StopGrade::ThirdStarNeeds(const std::vector<Graded>& stops, bool timed, float limit, float spare) {
+    std::string needs;
+    if (StarsForStops(stops) < kMostStars) {
+        char metres[48];
+        std::snprintf(metres, sizeof metres, "stop within %.0f m of every sign", static_cast<double>(kGreat));
+        needs = metres;
+    }
+    if (timed && StarsForTime(limit, spare) < kMostStars) {
+        const int seconds = static_cast<int>(std::ceil(limit * kThreeStarSpare));
+        if (!needs.empty()) needs += " and ";
+        needs += "finish with " + std::to_string(seconds) + " s to spare";
+    }
+    return needs.empty() ? needs : "Third star: " + needs;
 }

@@ -34,7 +34,11 @@ public:
     // nothing for it.
     static int StarsForStops(const std::vector<Graded>& stops);
     // A countdown finished with at least a fifth of its time to spare is worth 3, a tenth 2, less 1.
+    static constexpr float kThreeStarSpare = 0.2f;
     static int StarsForTime(float limit, float spare);
     // The mission's stars: the fewer of its stops' and, with a time limit, its spare time's.
     static int Stars(const std::vector<Graded>& stops, bool timed, float limit, float spare);
+    // What a run that missed the third star would have needed, for the win panel: "Third star: stop
+    // within 2 m of every sign" and/or "finish with 12 s to spare"; empty when it has all three.
+    static std::string ThirdStarNeeds(const std::vector<Graded>& stops, bool timed, float limit, float spare);
 };

@@ -18,8 +18,11 @@ public:
     platform::Ref<platform::Text> stops;
     // "New best!" when the stars beat the mission's best so far.
     platform::Ref<platform::Text> best;
+    // What the third star needs, when it was missed.
+    platform::Ref<platform::Text> third_star;
 
     // One line per stop: "Pionerskaya   0.3 m — PERFECT".
     static std::string StopLines(const std::vector<StopGrade::Graded>& graded);
-    void Show(int earned, const std::vector<StopGrade::Graded>& graded, bool new_best);
+    void Show(int earned, const std::vector<StopGrade::Graded>& graded, bool new_best,
+              const std::string& third_star_needs);
 };

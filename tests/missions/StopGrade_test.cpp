@@ -72,4 +72,28 @@ TEST(StopGrade, StarsComeFromTheWorstStopAndTheSpareTime) {
     }
 }
 
+// The win panel tells a run short of three stars what the third one needs, and nothing otherwise.
+TEST(StopGrade, TheThirdStarNamesWhatWasMissing) {
+    struct Case {
+        const char* what;
+        std::vector<Grade> grades;
+        bool timed;
+        float limit, spare;
+        const char* needs;
+    };
+    const Case cases[] = {
+        {"three stars", {Grade::Perfect, Grade::Great}, true, 300, 60, ""},
+        {"a good stop", {Grade::Good}, false, 0, 0, "Third star: stop within 2 m of every sign"},
+        {"too little spare", {Grade::Perfect}, true, 120, 10, "Third star: finish with 24 s to spare"},
+        {"both", {Grade::Fair}, true, 300, 0,
+         "Third star: stop within 2 m of every sign and finish with 60 s to spare"},
+        {"an odd limit rounds the seconds up", {Grade::Perfect}, true, 61, 0, "Third star: finish with 13 s to spare"},
+    };
+    for (const Case& c : cases) {
+        std::vector<StopGrade::Graded> stops;
+        for (Grade grade : c.grades) stops.push_back({"A", 0.0f, grade});
+        EXPECT_EQ(StopGrade::ThirdStarNeeds(stops, c.timed, c.limit, c.spare), c.needs) << c.what;
+    }
+}
+
 }  // namespace

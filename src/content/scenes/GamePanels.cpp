@@ -178,7 +178,9 @@ void WinScreen(Transform* canvas, MainController& controller) {
                    UiKit::kAccent);
     controller.win_reward = UiKit::Label("Reward", parent, UiKit::Centred(160.0f, 70.0f, {180.0f, 60.0f}),
                                          "0", kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    summary->stops = UiKit::Label("Stops", parent, UiKit::Centred(0.0f, -75.0f, {760.0f, 180.0f}), "", 24,
+    summary->third_star = UiKit::Label("ThirdStar", parent, UiKit::Centred(0.0f, 20.0f, {780.0f, 32.0f}), "", 22,
+                                       platform::TextAnchor::MiddleCenter, UiKit::kAccent);
+    summary->stops = UiKit::Label("Stops", parent, UiKit::Centred(0.0f, -92.0f, {760.0f, 170.0f}), "", 24,
                                   platform::TextAnchor::UpperCenter, UiKit::kText);
     // Four in a row: the coins just won may buy an upgrade before the next run.
     const Vector2 narrow{190.0f, kPanelButton.y};

@@ -171,11 +171,13 @@ void MissionButton(Transform* grid, int mission, MenuController& menu) {
     Transform* t = button->transform();
     platform::Text* label = t->GetChild(0)->gameObject()->GetComponent<platform::Text>();
     label->transform()->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition = {0.0f,
-                                                                                                   14.0f};
-    UiKit::Picture(*UiKit::Node("Coin", t, UiKit::Centred(-22.0f, -36.0f, {22.0f, 22.0f})), "coin",
+                                                                                                   26.0f};
+    UiKit::Picture(*UiKit::Node("Coin", t, UiKit::Centred(-22.0f, -12.0f, {22.0f, 22.0f})), "coin",
                    UiKit::kAccent);
-    UiKit::Label("Reward", t, {kCentre, {-6.0f, -36.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
+    UiKit::Label("Reward", t, {kCentre, {-6.0f, -12.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
                  platform::TextAnchor::MiddleLeft, UiKit::kText, true);
+    platform::Text* goal = UiKit::Label("Goal", t, UiKit::Centred(0.0f, -44.0f, {170.0f, 24.0f}), "", 16,
+                                        platform::TextAnchor::MiddleCenter, UiKit::kText);
     platform::Text* mark =
         UiKit::Label("Mark", t, {{1.0f, 1.0f}, {-10.0f, -8.0f}, {80.0f, 24.0f}, {1.0f, 1.0f}}, "", 18,
                      platform::TextAnchor::MiddleRight, UiKit::kText, true);
@@ -184,7 +186,9 @@ void MissionButton(Transform* grid, int mission, MenuController& menu) {
     level->button = button;
     level->label = label;
     level->block_image = UiKit::Picture(*lock, "rounded:6", UiKit::kDimText);
-    t->gameObject()->AddComponent<MissionBadge>()->mark = mark;
+    auto* badge = t->gameObject()->AddComponent<MissionBadge>();
+    badge->mark = mark;
+    badge->goal = goal;
     menu.level_buttons.push_back(level);
     MenuKit::OnClick(*button, menu, [level = Ref<LevelButton>(level)](MenuController& m) {
         m.LoadLevel(*level);
