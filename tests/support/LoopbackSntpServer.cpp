@@ -12,17 +12,26 @@
 
 namespace {
 
-void WriteStamp(uint8_t* p, std::chrono::system_clock::time_point t) {
+uint64_t ToStamp(std::chrono::system_clock::time_point t) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-    uint64_t value = (static_cast<uint64_t>(ns / 1000000000) + 2208988800ull) << 32;
-    value |= (static_cast<uint64_t>(ns % 1000000000) << 32) / 1000000000;
+    const uint64_t value = (static_cast<uint64_t>(ns / 1000000000) + 2208988800ull) << 32;
+    return value | (static_cast<uint64_t>(ns % 1000000000) << 32) / 1000000000;
+}
+
+void WriteStamp(uint8_t* p, uint64_t value) {
     for (int i = 7; i >= 0; --i, value >>= 8) p[i] = static_cast<uint8_t>(value & 0xff);
 }
 
 }  // namespace
 
 LoopbackSntpServer::LoopbackSntpServer(std::chrono::system_clock::time_point now, bool silent)
-    : now_(now), silent_(silent) {
+    : LoopbackSntpServer(now, silent, std::nullopt) {}
+
+LoopbackSntpServer::LoopbackSntpServer(uint64_t stamp) : LoopbackSntpServer({}, false, stamp) {}
+
+LoopbackSntpServer::LoopbackSntpServer(std::chrono::system_clock::time_point now, bool silent,
+                                       std::optional<uint64_t> stamp)
+    : now_(now), stamp_(stamp), silent_(silent) {
     socket_ = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -55,8 +64,9 @@ void LoopbackSntpServer::Run() {
         reply[0] = 0x24;                                             // version 4, server
         reply[1] = 2;                                                // stratum
         for (int i = 0; i < 8; ++i) reply[24 + i] = packet[40 + i];  // originate = the client's transmit
-        WriteStamp(&reply[32], now_);
-        WriteStamp(&reply[40], now_);
+        const uint64_t stamp = stamp_ ? *stamp_ : ToStamp(now_);
+        WriteStamp(&reply[32], stamp);
+        WriteStamp(&reply[40], stamp);
         sendto(socket_, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
         ++answered_;
     }

@@ -31,9 +31,23 @@ uint64_t ToNtp(Clock::time_point t) {
     return (seconds << 32) | fraction;
 }
 
+// Seconds since 1970 of a stamp. The stamp's seconds wrap round in 2036: by RFC 4330 section 3 a
+// stamp with the top bit clear is of the next era, counted from 2036-02-07 06:28:16 UTC, which puts
+// every stamp between 1968 and 2104.
 double NtpSeconds(uint64_t ntp) {
-    return static_cast<double>(ntp >> 32) - static_cast<double>(kNtpToUnix) +
+    const uint64_t seconds = ntp >> 32;
+    const uint64_t era_start = (seconds & 0x80000000u) ? 0 : (1ull << 32);
+    return static_cast<double>(seconds + era_start) - static_cast<double>(kNtpToUnix) +
            static_cast<double>(ntp & 0xffffffffu) / 4294967296.0;
+}
+
+// No clock this game runs on can read earlier than the year this code was written, nor a lifetime
+// later: an answer outside is a broken or lying server, not the time.
+bool Plausible(double unix_seconds) {
+    using namespace std::chrono;
+    constexpr double kEarliest = duration<double>(sys_days{year{2026} / 1 / 1}.time_since_epoch()).count();
+    constexpr double kLatest = duration<double>(sys_days{year{2100} / 1 / 1}.time_since_epoch()).count();
+    return unix_seconds >= kEarliest && unix_seconds < kLatest;
 }
 
 double UnixSeconds(Clock::time_point t) {
@@ -113,8 +127,13 @@ SntpClient::Answer SntpClient::Exchange(const std::string& server, int port, flo
         // Only an answer to this request counts: a server reply that echoes our stamp.
         if ((mode != 4 && mode != 5) || ReadStamp(&reply[24]) != sent_stamp) continue;
         if (stratum == 0) return Failure("the time server " + server + " refused the request");
+        // Leap indicator 3: the server's own clock is not set.
+        if ((reply[0] >> 6) == 3) return Failure("the time server " + server + " has no time to tell");
+        // A transmit stamp of 0 is a server that sent no time at all (RFC 4330 section 5).
+        if (ReadStamp(&reply[40]) == 0) return Failure("the time server " + server + " sent no time");
         const double t1 = UnixSeconds(sent), t4 = UnixSeconds(received);
         const double t2 = NtpSeconds(ReadStamp(&reply[32])), t3 = NtpSeconds(ReadStamp(&reply[40]));
+        if (!Plausible(t2) || !Plausible(t3)) return Failure("the time server " + server + " told an impossible time");
         const double offset = ((t2 - t1) + (t3 - t4)) / 2.0;
         const auto utc =
             received + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(offset));

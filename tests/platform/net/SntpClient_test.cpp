@@ -56,6 +56,47 @@ TEST_F(SntpTest, TellsTheServersTimeCorrectedForTheTrip) {
     EXPECT_LE(abs(answer.utc - kKnown), 50ms);
 }
 
+// Stamps count seconds from 1900 in 32 bits and wrap round in February 2036; a time after that is
+// told with the top bit clear.
+TEST_F(SntpTest, TimesAfterTheStampsWrapReadInTheNextEra) {
+    // The first whole second of the next era (its very start is a stamp of 0, which means no time).
+    const system_clock::time_point times[] = {sys_days{2036y / 2 / 7} + 6h + 28min + 17s,
+                                              sys_days{2040y / 5 / 1} + 12h, sys_days{2099y / 12 / 31} + 0h};
+    for (const system_clock::time_point when : times) {
+        SCOPED_TRACE(WallClock::Format(when));
+        const LoopbackSntpServer server(when);
+        const std::atomic<bool> stop{false};
+        const SntpClient::Answer answer = SntpClient::Exchange("127.0.0.1", server.port(), 2.0f, stop);
+        ASSERT_TRUE(answer.ok) << answer.error;
+        EXPECT_LE(abs(answer.utc - when), 50ms);
+    }
+}
+
+// What a server sends as its stamp (seconds since 1900 in the high half), and what is made of it.
+TEST_F(SntpTest, AnswersNoClockCouldReadAreRefused) {
+    const auto since_1900 = [](system_clock::time_point t) {
+        return static_cast<uint64_t>(duration_cast<seconds>(t.time_since_epoch()).count() + 2208988800ll) << 32;
+    };
+    const struct {
+        const char* name;
+        uint64_t stamp;
+        std::string error;
+    } cases[] = {
+        {"no time at all", 0, "sent no time"},
+        {"1970, a clock never set", since_1900(system_clock::time_point{}), "told an impossible time"},
+        {"1999", since_1900(sys_days{1999y / 6 / 1}), "told an impossible time"},
+        {"the era's last day, 2104", 0x7fffffffull << 32, "told an impossible time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoopbackSntpServer server(c.stamp);
+        const std::atomic<bool> stop{false};
+        const SntpClient::Answer answer = SntpClient::Exchange("127.0.0.1", server.port(), 2.0f, stop);
+        EXPECT_FALSE(answer.ok);
+        EXPECT_EQ(answer.error, "Network time: the time server 127.0.0.1 " + c.error);
+    }
+}
+
 TEST_F(SntpTest, InternetModeShowsTheNetworkTime) {
     const LoopbackSntpServer server(kKnown);
     ClockText* clock = Clock(TypeTime::internet, Client(server.port()));
