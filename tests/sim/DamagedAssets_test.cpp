@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "network/SubwayDataParser.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/ScratchDir.h"
 #include "sim/SimCommand.h"
@@ -121,16 +120,17 @@ struct Outcome {
 class DamagedAssets : public ::testing::TestWithParam<Damage> {
 protected:
     void SetUp() override {
-        fs::copy(SubwayDataParser::DefaultAssetsRoot(), assets(), fs::copy_options::recursive);
+        fs::copy(METRO_ASSETS_DIR, assets(), fs::copy_options::recursive);
     }
 
     fs::path assets() const { return scratch.Path() / "assets"; }
 
-    Outcome Sim(const std::string& scenario) {
+    Outcome Sim(const std::string& scenario) { return Sim(scenario, assets()); }
+    Outcome Sim(const std::string& scenario, const fs::path& folder) {
         std::istringstream in(scenario);
         std::ostringstream out;
         std::ostringstream err;
-        const int code = SimCommand::Run({"--scenario", "-", "--assets", assets().string()}, in, out, err);
+        const int code = SimCommand::Run({"--scenario", "-", "--assets", folder.string()}, in, out, err);
         return {code, out.str(), err.str()};
     }
 
@@ -185,6 +185,37 @@ TEST_F(AssetsCopy, ADamagedLineEndsASessionThatReachesIt) {
     EXPECT_NE(o.err.find("segment 2: id 99"), std::string::npos) << o.err;
     EXPECT_EQ(o.out.find("summary"), std::string::npos) << o.out;
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+// A station renamed in the lines file: every mission run of the line says which mission names what
+// is missing, whichever mission was chosen; a free ride needs no mission and drives on.
+TEST_F(AssetsCopy, AMissionNamingAStationItsLineLacksIsADamagedAsset) {
+    const struct {
+        const char* station;
+        const char* mission_run;
+        const char* names;
+    } cases[] = {
+        {"Kuntsevskaya", R"({"line": 1, "mission": 3, "stop_after": 60})", "mission 1 of line 1"},
+        {"Pionerskaya", R"({"line": 1, "mission": 15, "stop_after": 60})", "mission 1 of line 1"},
+        {"Aleksandrovsky Sad", R"({"line": 1, "mission": 1, "stop_after": 60})", "of line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        // A folder of its own: the lines of a folder are read once.
+        const fs::path folder = scratch.Path() / c.station;
+        fs::copy(METRO_ASSETS_DIR, folder, fs::copy_options::recursive);
+        EditJson(kLines, [&](Json& j) {
+            for (Json& name : FirstLine(j)["stations"])
+                if (name == c.station) name = std::string(c.station) + " (closed)";
+        })(folder);
+        const Outcome o = Sim(c.mission_run, folder);
+        EXPECT_EQ(o.code, SimCommand::kBrokenAsset) << o.err;
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        EXPECT_NE(o.err.find((folder / kLines).string()), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.names), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("\"" + std::string(c.station) + "\""), std::string::npos) << o.err;
+        EXPECT_EQ(Sim(R"({"line": 1, "mission": 0, "stop_after": 60})", folder).code, SimCommand::kSimulated);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFileBroken, DamagedAssets, ::testing::ValuesIn(Damages()),

@@ -16,6 +16,7 @@
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/HudLayout.h"
 #include "content/scenes/LineAssets.h"
+#include "content/scenes/MissionStations.h"
 #include "content/scenes/OnFootPlayer.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
@@ -77,9 +78,16 @@ void Line(MainController& controller) {
     generator->DATA = LineAssets::Stored();
     generator->destination = root->transform();
     SegmentLibrary::Install(*generator);
+    const std::string file = SubwayDataParser::LinesFile(SubwayDataParser::DefaultAssetsRoot()).string();
     if (const auto damage = generator->Damage(StaticData::CurrentLine))
-        throw platform::BrokenAsset(
-            SubwayDataParser::LinesFile(SubwayDataParser::DefaultAssetsRoot()).string() + ": " + *damage);
+        throw platform::BrokenAsset(file + ": " + *damage);
+    // A free ride takes no mission of the table: a line made for measuring (metro-tools line long)
+    // drives as well as the stored one.
+    const std::vector<SubwayData::LineInfo>& lines = generator->DATA->Lines;
+    const int line = StaticData::CurrentLine;
+    if (StaticData::CurrentLevel >= 1 && line >= 1 && line <= static_cast<int>(lines.size()))
+        if (const auto damage = MissionStations::Damage(lines[static_cast<size_t>(line - 1)], line, StaticData::missions))
+            throw platform::BrokenAsset(file + ": " + *damage);
     controller.subway = root->transform();
     controller.generator = generator;
 }
