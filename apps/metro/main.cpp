@@ -10,6 +10,7 @@
 #include "content/scenes/BrokenAssetScene.h"
 #include "driving/MainController.h"
 #include "platform/al/AlAudioOutput.h"
+#include "platform/app/Application.h"
 #include "platform/core/BrokenAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -190,8 +191,10 @@ int main(int argc, char** argv) {
 
     GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve(options.data_dir)));
     GameStart::Prepare(options.seed);
-    // The window plays online: the menu's banner downloads its list and picture.
+    // The window plays online: the menu's banner downloads its list and picture, and links open in
+    // the browser or the store.
     platform::Web::SetTransport(std::make_shared<platform::CurlTransport>());
+    platform::Application::SetUrlOpener(platform::Application::SystemOpener());
 
     platform::World world;
     ShowcaseScene::Register();

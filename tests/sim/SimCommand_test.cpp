@@ -14,6 +14,8 @@
 #include "content/segments/SegmentLibrary.h"
 #include "network/SubwayDataParser.h"
 #include "network/tools/LongLine.h"
+#include "support/FakeSystemOpener.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 
@@ -104,6 +106,32 @@ TEST(SimCommand, EchoedScenarioTextIsQuotedAndCut) {
     }
     const Outcome flag = Command({"--scenario", "-", "--\x1b[2J"}, "{}");
     EXPECT_NE(flag.err.find("unknown argument \"--?[2J\""), std::string::npos) << flag.err;
+}
+
+// A headless session pressing every link of the menu: the links are recorded, not opened, so no
+// browser starts on the machine that runs it.
+TEST(SimCommand, LinksPressedInAScriptAreRecordedNotOpened) {
+    const char* scenario = R"({"scene": "Menu", "script": [
+        {"t": 0.1, "click": "MenuCanvas/Rewards/DailyReward/Panel/Card/Close"},
+        {"t": 0.2, "click": "MenuCanvas/Start/MoreGames"},
+        {"t": 0.3, "click": "MenuCanvas/Start/Settings"},
+        {"t": 0.4, "click": "MenuCanvas/Settings/Extras/Links/Privacy"},
+        {"t": 0.5, "click": "MenuCanvas/Settings/Extras/Links/Facebook"},
+        {"t": 0.6, "click": "MenuCanvas/Settings/Extras/Links/Vk"},
+        {"t": 0.7, "click": "MenuCanvas/Settings/Extras/Links/MoreGames"}]})";
+    const FakeSystemOpener system;
+    const Outcome bare = Command({"--scenario", "-"}, scenario);
+    ASSERT_EQ(bare.code, SimCommand::kSimulated) << bare.err;
+    EXPECT_TRUE(system.Started(1).empty());
+
+    const UrlRecorder recorder;
+    const Outcome recorded = Command({"--scenario", "-"}, scenario);
+    ASSERT_EQ(recorded.code, SimCommand::kSimulated) << recorded.err;
+    EXPECT_EQ(nlohmann::json::parse(recorded.out.substr(recorded.out.rfind("{\"t\""))).at("failed_steps"), 0);
+    ASSERT_EQ(recorder.opened.size(), 5u);
+    EXPECT_NE(recorder.opened[2].find("facebook.com/sharer.php?u="), std::string::npos) << recorder.opened[2];
+    EXPECT_NE(recorder.opened[3].find("vk.com/share.php?url="), std::string::npos) << recorder.opened[3];
+    EXPECT_TRUE(system.Started(1).empty());
 }
 
 TEST(SimCommand, PrintsOneJsonObjectPerLineAndTheSummaryLast) {

@@ -8,6 +8,7 @@
 #include "platform/app/Subprocess.h"
 #include "platform/core/EchoedText.h"
 #include "platform/core/Log.h"
+#include "platform/net/NetPolicy.h"
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -35,7 +36,21 @@ ApplicationState& State() {
     return state;
 }
 
+// The host of an accepted link: what follows "//" up to the port, path, query or fragment, after any
+// user part; an IPv6 address keeps its brackets.
+std::string_view HostOf(std::string_view url) {
+    std::string_view rest = url.substr(url.find("//") + 2);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+    if (rest.starts_with('[')) return rest.substr(0, rest.find(']') + 1);
+    return rest.substr(0, rest.find(':'));
+}
+
 void OpenWithSystem(const std::string& url) {
+    if (!NetPolicy::AllowsHost(HostOf(url))) {
+        Log::Warning("OpenURL: " + url + " not opened: this run reaches loopback addresses only");
+        return;
+    }
 #ifdef __EMSCRIPTEN__
     // A page starts no programs: the browser app installs the page's own opener instead.
     Log::Warning("OpenURL: no opener installed for " + url);
@@ -73,11 +88,12 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     Log::Info("OpenURL " + url);
-    if (State().opener)
-        State().opener(url);
-    else
-        OpenWithSystem(url);
+    if (State().opener) State().opener(url);
     return true;
+}
+
+Application::UrlOpener Application::SystemOpener() {
+    return OpenWithSystem;
 }
 
 Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/net/NetPolicy.h"
+#include "support/FakeSystemOpener.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;
@@ -59,5 +62,51 @@ INSTANTIATE_TEST_SUITE_P(Links, RefusedUrlTest,
                                            "https:///etc/passwd", "https://", "--help https://example.com",
                                            "xdg-open://x",
                                            "https://example.com/\nOpenURL https://evil.example"));
+
+// A program that installs no opener (metro-sim, every test) only logs the links: nothing starts
+// the system's browser, whatever a scene's buttons open.
+TEST(UrlOpener, WithoutOneInstalledALinkIsOnlyLogged) {
+    const FakeSystemOpener system;
+    LogCapture log;
+    EXPECT_TRUE(Application::OpenURL("https://example.com/privacy"));
+    EXPECT_TRUE(log.Contains("OpenURL https://example.com/privacy"));
+    EXPECT_TRUE(system.Started(1).empty());
+}
+
+// The window's opener held to loopback, as every test run holds the network: only links to this
+// machine reach the system.
+TEST(UrlOpener, TheSystemOpenerHeldToLoopbackOpensOnlyLinksToThisMachine) {
+    const FakeSystemOpener system;
+    const auto previous = Application::SetUrlOpener(Application::SystemOpener());
+    const bool was_loopback_only = NetPolicy::loopbackOnly();
+    NetPolicy::SetLoopbackOnly(true);
+    LogCapture log;
+    const struct {
+        std::string link;
+        bool opened;
+    } cases[] = {
+        {"http://127.0.0.1:8080/page", true},
+        {"http://localhost/page", true},
+        {"http://[::1]:9000/", true},
+        {"https://user@127.0.0.2/x", true},
+        {"https://example.com/privacy", false},
+        {"https://127.0.0.1.example.com/", false},
+        {"https://127.0.0.1@example.com/", false},
+        {"market://details?id=com.example.game", false},
+        {"http://10.0.0.1/", false},
+    };
+    std::vector<std::string> wanted;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Application::OpenURL(c.link)) << c.link;
+        if (c.opened) wanted.push_back(c.link);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.link + " not opened"), c.opened ? 0 : 1) << c.link;
+    }
+    std::vector<std::string> started = system.Started(wanted.size());
+    std::sort(started.begin(), started.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(started, wanted);
+    NetPolicy::SetLoopbackOnly(was_loopback_only);
+    Application::SetUrlOpener(previous);
+}
 
 }  // namespace
