@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include "content/rewards/CardFit.h"
 
 #include "content/rewards/RewardLayout.h"
 #include "content/scenes/UiKit.h"
@@ -60,10 +59,10 @@ platform::Image* DaySlot(Transform* row, int day, int amount, float x) {
 
 void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& handler) {
     GameObject* panel = UiKit::Panel("Panel", root.transform(), kCard);
-    Transform* at = CardFit::Card(*panel, kCard);
+    Transform* at = panel->transform()->Find("Card");
     UiKit::Label("Title", at, UiKit::Centred(0.0f, 228.0f, {900.0f, 64.0f}), "DAILY REWARD", 48,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    UiKit::Label("Hint", at, UiKit::Centred(0.0f, 180.0f, {900.0f, 36.0f}),
+    UiKit::Label("Hint", at, UiKit::Centred(0.0f, 178.0f, {900.0f, 36.0f}),
                  "Come back every day: the gift grows for seven days in a row.", 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
 

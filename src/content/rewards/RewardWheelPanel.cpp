@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/rewards/CardFit.h"
 #include "content/rewards/RewardLayout.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/UiKit.h"
@@ -200,7 +199,7 @@ void Column(Transform* panel, const SpinWheelSetup& setup, RewardSpinUIHandler& 
     handler.moneyText =
         UiKit::Label("Money", panel, UiKit::Centred(kColumnX + 52.0f, -145.0f, {160.0f, 50.0f}), "", 36,
                      platform::TextAnchor::MiddleLeft, UiKit::kText, true);
-    Bind(*UiKit::PushButton("Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 70.0f}), "CLOSE",
+    Bind(*UiKit::PushButton("Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 76.0f}), "CLOSE",
                             kQuiet, 28),
          handler, &RewardSpinUIHandler::OnCloseClick);
 }
@@ -231,8 +230,8 @@ RewardSpinScript* RewardWheelPanel::Build(Transform* parent, std::shared_ptr<con
     handler->soundCoins = coins;
 
     GameObject* panel = UiKit::Panel("Panel", root->transform(), kCard);
-    Transform* card = CardFit::Card(*panel, kCard);
-    UiKit::Label("Title", card, UiKit::Centred(0.0f, 270.0f, {900.0f, 60.0f}), "REWARD WHEEL", 46,
+    Transform* card = panel->transform()->Find("Card");
+    UiKit::Label("Title", card, UiKit::Centred(0.0f, 284.0f, {900.0f, 56.0f}), "REWARD WHEEL", 46,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     Wheel(card, *setup);
     Column(card, *setup, *handler);

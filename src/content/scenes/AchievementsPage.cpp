@@ -18,8 +18,9 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Vector2 kCard{228.0f, 250.0f};
-constexpr float kPitch = kCard.x + 12.0f;
+// Five in a row fit 1100 units; a count of two lines ("Top speed 0 / 80 km/h") fits under the stars.
+constexpr Vector2 kCard{212.0f, 270.0f};
+constexpr float kPitch = kCard.x + 6.0f;
 
 // One card: the picture, the name, a star per level, the count towards the next level and the level
 // reached.
@@ -31,16 +32,16 @@ AchivView* Entry(Transform* parent, const Achievements::Rule& rule) {
     auto* view = card->AddComponent<AchivView>();
     view->picture = UiKit::Picture(*UiKit::Node("Picture", t, {{0.5f, 1.0f}, {0.0f, -48.0f}, {64.0f, 64.0f}}),
                                    "star", UiKit::kAccent);
-    view->name_label = UiKit::Label("Name", t, {{0.5f, 0.5f}, {0.0f, 20.0f}, {220.0f, 34.0f}}, rule.name, 21,
+    view->name_label = UiKit::Label("Name", t, {{0.5f, 0.5f}, {0.0f, 24.0f}, {204.0f, 34.0f}}, rule.name, 21,
                                     platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     view->key = rule.key;
     view->alpha = card->AddComponent<platform::CanvasGroup>();
     for (int level = 0; level < Achievements::kLevels; ++level)
         view->level_stars.push_back(UiKit::Picture(
             *UiKit::Node("Star" + std::to_string(level + 1), t,
-                         {{0.5f, 0.5f}, {(static_cast<float>(level) - 1.0f) * 34.0f, -16.0f}, {30.0f, 30.0f}}),
+                         {{0.5f, 0.5f}, {(static_cast<float>(level) - 1.0f) * 34.0f, -12.0f}, {30.0f, 30.0f}}),
             "star", UiKit::kAccent));
-    view->progress_label = UiKit::Label("Progress", t, {{0.5f, 0.0f}, {0.0f, 74.0f}, {222.0f, 30.0f}}, "", 18,
+    view->progress_label = UiKit::Label("Progress", t, {{0.5f, 0.0f}, {0.0f, 80.0f}, {204.0f, 48.0f}}, "", 21,
                                         platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     view->level_label = UiKit::Label("Level", t, {{0.5f, 0.0f}, {0.0f, 34.0f}, {200.0f, 34.0f}}, "", 24,
                                      platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
@@ -68,7 +69,7 @@ void AchievementsPage::Build(Transform* canvas, MenuController& menu) {
     }
     for (const Achievements::Rule& rule : rules) group->achievs.push_back(Entry(t, rule));
     group->no_achieves_label =
-        UiKit::Label("None", t, {{0.5f, 0.5f}, {0.0f, -170.0f}, {1160.0f, 60.0f}},
+        UiKit::Label("None", t, {{0.5f, 0.5f}, {0.0f, -170.0f}, {1000.0f, 60.0f}},
                      "No achievement yet. Drive fast, stop on the mark, call at every station.", 28)
             ->gameObject();
 
@@ -79,7 +80,7 @@ void AchievementsPage::Build(Transform* canvas, MenuController& menu) {
             start->SetActive(true);
         };
     platform::Button* open = MenuKit::Button("Achievements", menu.StartPanel->transform(),
-                                             {{1.0f, 0.5f}, {-40.0f, -130.0f}, {230.0f, 60.0f}, {1.0f, 0.5f}},
+                                             {{1.0f, 0.5f}, {-40.0f, -84.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}},
                                              "ACHIEVEMENTS", MenuKit::kQuiet, 22);
     MenuKit::Opens(*open, *menu.StartPanel, *page);
 }

@@ -34,8 +34,9 @@ constexpr int kButtonText = 30;
 constexpr platform::Color kWin{0.36f, 0.86f, 0.46f, 1.0f};
 constexpr platform::Color kLose{0.95f, 0.36f, 0.3f, 1.0f};
 
-platform::Text* Title(Transform* panel, float y, const std::string& text, const platform::Color& color) {
-    return UiKit::Label("Title", panel, UiKit::Centred(0.0f, y, {700.0f, 70.0f}), text, kTitle,
+platform::Text* Title(Transform* panel, float y, const std::string& text, const platform::Color& color,
+                      float width = 700.0f) {
+    return UiKit::Label("Title", panel, UiKit::Centred(0.0f, y, {width, 70.0f}), text, kTitle,
                         platform::TextAnchor::MiddleCenter, color, true);
 }
 
@@ -133,7 +134,7 @@ bool PanelUp(const MainController& c) {
 void PausePanel(Transform* canvas, Transform* driving_ui, MainController& controller) {
     GameObject* panel = UiKit::Panel("PausePanel", canvas, {520.0f, 460.0f});
     Transform* parent = panel->transform();
-    Title(parent, 160.0f, "PAUSED", UiKit::kText);
+    Title(parent, 160.0f, "PAUSED", UiKit::kText, 460.0f);
     Choice("Resume", parent, 0.0f, 60.0f, "RESUME", controller,
            [panel = Ref<GameObject>(panel)](MainController& c) {
                panel->SetActive(false);

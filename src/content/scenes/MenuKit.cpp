@@ -30,7 +30,7 @@ GameObject* MenuKit::Card(const std::string& name, Transform* parent, const Box&
 }
 
 platform::Text* MenuKit::Title(Transform* page, const std::string& text) {
-    return UiKit::Label("Title", page, {kTopLeft, {60.0f, -70.0f}, {900.0f, 70.0f}, {0.0f, 0.5f}}, text,
+    return UiKit::Label("Title", page, {kTopLeft, {60.0f, -70.0f}, {720.0f, 70.0f}, {0.0f, 0.5f}}, text,
                         kTitleSize, platform::TextAnchor::MiddleLeft, UiKit::kText, true);
 }
 
@@ -40,7 +40,7 @@ platform::Button* MenuKit::Button(const std::string& name, Transform* parent, co
 }
 
 platform::Button* MenuKit::Back(Transform* page) {
-    return Button("Back", page, {kBottomLeft, {60.0f, 50.0f}, {200.0f, 64.0f}, {0.0f, 0.0f}}, "BACK", kQuiet);
+    return Button("Back", page, {kBottomLeft, {60.0f, 36.0f}, {200.0f, 76.0f}, {0.0f, 0.0f}}, "BACK", kQuiet);
 }
 
 void MenuKit::Opens(platform::Button& button, GameObject& from, GameObject& to) {

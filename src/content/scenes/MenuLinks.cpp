@@ -29,7 +29,7 @@ void MenuLinks::Banner(Transform* footer) {
     platform::Image* image = UiKit::Picture(*picture, "rect", platform::Color(1.0f, 1.0f, 1.0f, 1.0f), true);
     auto* button = picture->AddComponent<platform::Button>();
     UiKit::Label("Caption", strip->transform(), {{1.0f, 1.0f}, {0.0f, 14.0f}, {300.0f, 24.0f}, {1.0f, 0.5f}},
-                 "MORE FROM US", 16, platform::TextAnchor::MiddleRight, UiKit::kDimText, true);
+                 "MORE FROM US", 21, platform::TextAnchor::MiddleRight, UiKit::kDimText, true);
 
     auto* banner = strip->AddComponent<CrossPromoBanner>();
     banner->uiBannerImg = image;
@@ -38,22 +38,24 @@ void MenuLinks::Banner(Transform* footer) {
 }
 
 void MenuLinks::Settings(Transform* extras, const MenuController& menu) {
-    const platform::Vector2 size{176.0f, 54.0f};
-    const auto at = [&](float x, float y) { return MenuKit::Box{{0.5f, 0.5f}, {x, y}, size}; };
+    // One row of thumb-high buttons across the room below the shortcuts.
+    const auto at = [](float left, float width) {
+        return MenuKit::Box{{0.0f, 0.5f}, {left, 0.0f}, {width, 76.0f}, {0.0f, 0.5f}};
+    };
     GameObject* links = UiKit::Fill("Links", extras);
     auto* social = links->AddComponent<Tarvel::Utilites::QorSocialButtons>();
     social->title = "Metro Driver";
     social->description = "Drive the line. Stop on the mark.";
     social->privacyButton =
-        MenuKit::Button("Privacy", links->transform(), at(-186.0f, 30.0f), "PRIVACY", MenuKit::kQuiet, 20);
-    social->facebookButton =
-        MenuKit::Button("Facebook", links->transform(), at(0.0f, 30.0f), "FACEBOOK", UiKit::kPanelButton, 20);
+        MenuKit::Button("Privacy", links->transform(), at(0.0f, 130.0f), "PRIVACY", MenuKit::kQuiet, 21);
+    social->facebookButton = MenuKit::Button("Facebook", links->transform(), at(137.0f, 140.0f), "FACEBOOK",
+                                             UiKit::kPanelButton, 21);
     social->vkButton =
-        MenuKit::Button("Vk", links->transform(), at(186.0f, 30.0f), "VK", UiKit::kPanelButton, 20);
+        MenuKit::Button("Vk", links->transform(), at(284.0f, 90.0f), "VK", UiKit::kPanelButton, 21);
 
     auto* more = links->AddComponent<OpenUrl>();
     more->link = menu.URL;
-    platform::Button* open =
-        MenuKit::Button("MoreGames", links->transform(), at(0.0f, -34.0f), "MORE GAMES", MenuKit::kQuiet, 20);
+    platform::Button* open = MenuKit::Button("MoreGames", links->transform(), at(381.0f, 179.0f),
+                                             "MORE GAMES", MenuKit::kQuiet, 21);
     MenuKit::OnClick(*open, *more, [](OpenUrl& o) { o.OpenLink(); });
 }

@@ -37,6 +37,12 @@ constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr int kLinesPerPage = 2;
 constexpr int kMissionColumns = 5;
 constexpr int kMissionsPerLine = 15;
+// Two cards and the arrows beside them fit 1100 units; a card and the BACK under it fit 640.
+constexpr Vector2 kLineCard{420.0f, 380.0f};
+constexpr float kLineCardX = 215.0f;
+// Five columns in 1100 units, three rows clear of the title above and of BACK below in 640.
+constexpr Vector2 kMissionTile{200.0f, 128.0f};
+constexpr Vector2 kMissionPitch{210.0f, 138.0f};
 
 // What sets each line apart on its card.
 struct LineLook {
@@ -65,21 +71,29 @@ GameObject* Find(Transform* canvas, const char* path) {
     return canvas->Find(full.substr(full.find('/') + 1))->gameObject();
 }
 
-// A horizontal bar from 0 at the left to 1 at the right; with a handle it can be dragged.
+// A horizontal bar from 0 at the left to 1 at the right; with a handle it can be dragged, anywhere on a
+// thumb-high strip round the thin track.
 platform::Slider* Bar(const std::string& name, Transform* parent, const Box& box, const platform::Color& fill,
                       bool handle) {
-    GameObject* object = UiKit::Node(name, parent, box);
-    UiKit::Picture(*object, "pill", UiKit::kTrack, handle);
+    constexpr float kThumb = 76.0f;
+    GameObject* object = UiKit::Node(
+        name, parent, handle ? Box{box.anchor, box.position, {box.size.x, kThumb}, box.pivot} : box);
+    Transform* track = object->transform();
+    if (handle) {
+        UiKit::Picture(*object, "rect", {0.0f, 0.0f, 0.0f, 0.0f}, true);
+        track = UiKit::Node("Track", track, UiKit::Centred(0.0f, 0.0f, box.size))->transform();
+    }
+    UiKit::Picture(*track->gameObject(), "pill", UiKit::kTrack, handle);
     auto* slider = object->AddComponent<platform::Slider>();
     slider->interactable = handle;
-    GameObject* fill_object = UiKit::Fill("Fill", object->transform());
+    GameObject* fill_object = UiKit::Fill("Fill", track);
     UiKit::Picture(*fill_object, "pill", fill);
     slider->fillRect = fill_object->GetComponent<platform::RectTransform>();
     if (handle) {
-        GameObject* knob = UiKit::Fill("Handle", object->transform());
+        GameObject* knob = UiKit::Fill("Handle", track);
         UiKit::Picture(*knob, "circle", UiKit::kText);
         auto* rect = knob->GetComponent<platform::RectTransform>();
-        rect->sizeDelta = {box.size.y + 12.0f, 12.0f};
+        rect->sizeDelta = {box.size.y + 18.0f, 18.0f};
         slider->handleRect = rect;
     }
     slider->SetValueWithoutNotify(0.0f);
@@ -88,26 +102,27 @@ platform::Slider* Bar(const std::string& name, Transform* parent, const Box& box
 
 void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* info, MenuController& menu) {
     const LineLook& look = LookOf(line);
-    GameObject* card =
-        MenuKit::Card("Line" + std::to_string(line), page, UiKit::Centred(x, -10.0f, {480.0f, 400.0f}));
+    GameObject* card = MenuKit::Card("Line" + std::to_string(line), page, UiKit::Centred(x, 0.0f, kLineCard));
     Transform* t = card->transform();
-    UiKit::Picture(*UiKit::Node("Band", t, {{0.5f, 1.0f}, {0.0f, -14.0f}, {452.0f, 12.0f}}), "pill",
-                   look.color);
-    UiKit::Label("Name", t, UiKit::Centred(0.0f, 140.0f, {440.0f, 60.0f}), LineName(line), 44,
+    UiKit::Picture(*UiKit::Node("Band", t, {{0.5f, 1.0f}, {0.0f, -14.0f}, {kLineCard.x - 28.0f, 12.0f}}),
+                   "pill", look.color);
+    const float inner = kLineCard.x - 20.0f;
+    UiKit::Label("Name", t, UiKit::Centred(0.0f, 128.0f, {inner, 50.0f}), LineName(line), 44,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::Label("Blurb", t, UiKit::Centred(0.0f, 92.0f, {440.0f, 40.0f}), look.blurb, 24,
+    UiKit::Label("Blurb", t, UiKit::Centred(0.0f, 85.0f, {inner, 34.0f}), look.blurb, 24,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     if (info && !info->stations.empty()) {
-        UiKit::Label("Stations", t, UiKit::Centred(0.0f, 40.0f, {440.0f, 36.0f}),
+        UiKit::Label("Stations", t, UiKit::Centred(0.0f, 48.0f, {inner, 32.0f}),
                      std::to_string(info->StationsCount()) + " stations", 24,
                      platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-        UiKit::Label("Ends", t, UiKit::Centred(0.0f, 2.0f, {440.0f, 36.0f}),
-                     info->stations.front() + "  -  " + info->stations.back(), 22,
+        UiKit::Label("Ends", t, UiKit::Centred(0.0f, 15.0f, {inner, 30.0f}),
+                     info->stations.front() + " - " + info->stations.back(), 21,
                      platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     }
 
-    platform::Button* missions = MenuKit::Button("Missions", t, UiKit::Centred(0.0f, -78.0f, {380.0f, 72.0f}),
-                                                 "MISSIONS", MenuKit::kPlay, 30);
+    const Vector2 button{kLineCard.x - 40.0f, 76.0f};
+    platform::Button* missions =
+        MenuKit::Button("Missions", t, UiKit::Centred(0.0f, -60.0f, button), "MISSIONS", MenuKit::kPlay, 30);
     auto* mission_line = missions->gameObject()->AddComponent<LineButton>();
     mission_line->id = line;
     mission_line->img = missions->GetComponent<platform::Image>();
@@ -117,8 +132,8 @@ void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* in
         m.Level->SetActive(true);
     });
 
-    platform::Button* free_ride = MenuKit::Button(
-        "FreeRide", t, UiKit::Centred(0.0f, -160.0f, {380.0f, 64.0f}), "FREE RIDE", UiKit::kPanelButton);
+    platform::Button* free_ride = MenuKit::Button("FreeRide", t, UiKit::Centred(0.0f, -144.0f, button),
+                                                  "FREE RIDE", UiKit::kPanelButton);
     auto* free_line = free_ride->gameObject()->AddComponent<LineButton>();
     free_line->id = line;
     free_line->isFreeRide = true;
@@ -163,23 +178,28 @@ public:
 
 void MissionButton(Transform* grid, int mission, MenuController& menu) {
     const int column = (mission - 1) % kMissionColumns, row = (mission - 1) / kMissionColumns;
-    const Box box = UiKit::Centred((static_cast<float>(column) - 2.0f) * 196.0f,
-                                   (1.0f - static_cast<float>(row)) * 142.0f, {176.0f, 124.0f});
+    const Box box = UiKit::Centred((static_cast<float>(column) - 2.0f) * kMissionPitch.x,
+                                   (1.0f - static_cast<float>(row)) * kMissionPitch.y, kMissionTile);
     // Its label is child 0; the reward's coin and figure (children 1 and 2) show only while open.
     platform::Button* button = MenuKit::Button("Mission" + std::to_string(mission), grid, box,
                                                std::to_string(mission), MenuKit::kQuiet, 44);
     Transform* t = button->transform();
     platform::Text* label = t->GetChild(0)->gameObject()->GetComponent<platform::Text>();
-    label->transform()->gameObject()->GetComponent<platform::RectTransform>()->anchoredPosition = {0.0f,
-                                                                                                   26.0f};
-    UiKit::Picture(*UiKit::Node("Coin", t, UiKit::Centred(-22.0f, -12.0f, {22.0f, 22.0f})), "coin",
+    auto* label_rect = label->gameObject()->GetComponent<platform::RectTransform>();
+    // Stretched over the tile's upper part, above the reward.
+    label_rect->anchorMin = {0.0f, 0.58f};
+    label_rect->sizeDelta = {0.0f, 0.0f};
+    label_rect->anchoredPosition = {0.0f, 0.0f};
+    UiKit::Picture(*UiKit::Node("Coin", t, UiKit::Centred(-22.0f, 4.0f, {22.0f, 22.0f})), "coin",
                    UiKit::kAccent);
-    UiKit::Label("Reward", t, {kCentre, {-6.0f, -12.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
+    UiKit::Label("Reward", t, {kCentre, {-6.0f, 4.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
                  platform::TextAnchor::MiddleLeft, UiKit::kText, true);
-    platform::Text* goal = UiKit::Label("Goal", t, UiKit::Centred(0.0f, -44.0f, {170.0f, 24.0f}), "", 16,
-                                        platform::TextAnchor::MiddleCenter, UiKit::kText);
+    // Two lines at most: "ALL STOPS · 80 km/h · in 1:30".
+    platform::Text* goal =
+        UiKit::Label("Goal", t, UiKit::Centred(0.0f, -36.0f, {kMissionTile.x - 10.0f, 52.0f}), "", 21,
+                     platform::TextAnchor::MiddleCenter, UiKit::kText);
     platform::Text* mark =
-        UiKit::Label("Mark", t, {{1.0f, 1.0f}, {-10.0f, -8.0f}, {80.0f, 24.0f}, {1.0f, 1.0f}}, "", 18,
+        UiKit::Label("Mark", t, {{1.0f, 1.0f}, {-8.0f, -6.0f}, {70.0f, 24.0f}, {1.0f, 1.0f}}, "", 21,
                      platform::TextAnchor::MiddleRight, UiKit::kText, true);
     GameObject* lock = UiKit::Node("Lock", t, UiKit::Centred(0.0f, 0.0f, {40.0f, 40.0f}));
     auto* level = t->gameObject()->AddComponent<LevelButton>();
@@ -214,14 +234,14 @@ public:
 };
 
 void ControlChoice(Transform* card, MenuController& menu) {
-    UiKit::Label("ControlsCaption", card, UiKit::Centred(0.0f, 150.0f, {460.0f, 40.0f}), "CONTROLS", 26,
+    UiKit::Label("ControlsCaption", card, UiKit::Centred(0.0f, 168.0f, {400.0f, 30.0f}), "CONTROLS", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
     platform::Button* arcade = MenuKit::Button(
-        "Arcade", card, UiKit::Centred(-115.0f, 95.0f, {210.0f, 64.0f}), "ARCADE", MenuKit::kQuiet);
+        "Arcade", card, UiKit::Centred(-106.0f, 114.0f, {196.0f, 76.0f}), "ARCADE", MenuKit::kQuiet);
     platform::Button* hardcore = MenuKit::Button(
-        "Hardcore", card, UiKit::Centred(115.0f, 95.0f, {210.0f, 64.0f}), "LEVERS", MenuKit::kQuiet);
-    UiKit::Label("ControlsHint", card, UiKit::Centred(0.0f, 45.0f, {460.0f, 34.0f}),
-                 "Arcade: smooth sliders. Levers: notched power and brake.", 17,
+        "Hardcore", card, UiKit::Centred(106.0f, 114.0f, {196.0f, 76.0f}), "LEVERS", MenuKit::kQuiet);
+    UiKit::Label("ControlsHint", card, UiKit::Centred(0.0f, 50.0f, {400.0f, 50.0f}),
+                 "Arcade: smooth sliders.\nLevers: notched power and brake.", 21,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     auto* chosen = card->gameObject()->AddComponent<ChosenLayout>();
     chosen->arcade = arcade;
@@ -237,16 +257,16 @@ void ControlChoice(Transform* card, MenuController& menu) {
 }
 
 void VolumeChoice(Transform* card) {
-    UiKit::Label("VolumeCaption", card, UiKit::Centred(0.0f, -20.0f, {460.0f, 40.0f}), "SOUND VOLUME", 26,
+    UiKit::Label("VolumeCaption", card, UiKit::Centred(0.0f, -5.0f, {400.0f, 30.0f}), "SOUND VOLUME", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
     platform::Slider* volume =
-        Bar("Volume", card, UiKit::Centred(0.0f, -70.0f, {400.0f, 22.0f}), UiKit::kAccent, true);
+        Bar("Volume", card, UiKit::Centred(0.0f, -60.0f, {380.0f, 22.0f}), UiKit::kAccent, true);
     volume->SetValueWithoutNotify(SoundVolume::Stored());
     volume->onValueChanged += [](float value) { SoundVolume::Set(value); };
 }
 
 void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
-    platform::Button* erase = MenuKit::Button("Erase", card, UiKit::Centred(0.0f, -160.0f, {320.0f, 64.0f}),
+    platform::Button* erase = MenuKit::Button("Erase", card, UiKit::Centred(0.0f, -150.0f, {320.0f, 76.0f}),
                                               "ERASE PROGRESS", MenuKit::kDanger, 26);
     GameObject* confirm = UiKit::Panel("Confirm", page, {640.0f, 340.0f});
     Transform* c = confirm->transform();
@@ -254,9 +274,9 @@ void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     UiKit::Label("Text", c, UiKit::Centred(0.0f, 25.0f, {560.0f, 80.0f}),
                  "Coins, missions, trains and upgrades go back to a new start. This cannot be undone.", 24);
-    platform::Button* yes = MenuKit::Button("Yes", c, UiKit::Centred(-130.0f, -100.0f, {220.0f, 68.0f}),
+    platform::Button* yes = MenuKit::Button("Yes", c, UiKit::Centred(-130.0f, -100.0f, {220.0f, 76.0f}),
                                             "ERASE", MenuKit::kDanger);
-    platform::Button* no = MenuKit::Button("No", c, UiKit::Centred(130.0f, -100.0f, {220.0f, 68.0f}), "KEEP",
+    platform::Button* no = MenuKit::Button("No", c, UiKit::Centred(130.0f, -100.0f, {220.0f, 76.0f}), "KEEP",
                                            UiKit::kPanelButton);
     confirm->SetActive(false);
     erase->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(true); };
@@ -270,7 +290,7 @@ void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
 // The driving lesson comes again at the start of the next mission run.
 void LessonReplay(Transform* page) {
     platform::Button* replay =
-        MenuKit::Button("ReplayLesson", page, {{0.0f, 0.0f}, {290.0f, 50.0f}, {300.0f, 64.0f}, {0.0f, 0.0f}},
+        MenuKit::Button("ReplayLesson", page, {{0.0f, 0.0f}, {280.0f, 36.0f}, {300.0f, 76.0f}, {0.0f, 0.0f}},
                         "REPLAY THE LESSON", MenuKit::kQuiet, 24);
     auto* caption =
         replay->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
@@ -288,8 +308,8 @@ struct Shortcut {
     const char* gamepad;
 };
 constexpr Shortcut kShortcuts[] = {
-    {"POWER", "W / S, Up / Down", "D-pad up / down, RT"},
-    {"BRAKE", "Q / A, PgUp / PgDn", "D-pad left / right, LT"},
+    {"POWER", "W / S, \u2191 / \u2193", "D-pad \u2191 / \u2193, RT"},
+    {"BRAKE", "Q / A, PgUp / PgDn", "D-pad \u2190 / \u2192, LT"},
     {"EMERGENCY", "Space (hold)", "LB (hold)"},
     {"FULL BRAKE", "B", ""},
     {"DIRECTION", "R", "B"},
@@ -303,19 +323,20 @@ constexpr Shortcut kShortcuts[] = {
 
 // One row a shortcut, in three columns: a table, so the columns line up in any font.
 void ShortcutTable(Transform* card) {
-    constexpr float kColumns[] = {24.0f, 180.0f, 370.0f};
-    constexpr float kRow = 25.0f;
+    constexpr float kColumns[] = {12.0f, 182.0f, 384.0f};
+    constexpr float kWidths[] = {168.0f, 200.0f, 168.0f};
+    constexpr float kRow = 24.0f;
     const auto cell = [&](const std::string& name, int column, float y, const char* text,
                           const platform::Color& color, bool bold) {
-        UiKit::Label(name, card, {{0.0f, 1.0f}, {kColumns[column], y}, {190.0f, kRow}, {0.0f, 0.5f}}, text,
-                     17, platform::TextAnchor::MiddleLeft, color, bold);
+        UiKit::Label(name, card, {{0.0f, 1.0f}, {kColumns[column], y}, {kWidths[column], kRow}, {0.0f, 0.5f}},
+                     text, 21, platform::TextAnchor::MiddleLeft, color, bold);
     };
-    float y = -28.0f;
+    float y = -22.0f;
     cell("ActionCaption", 0, y, "SHORTCUT", UiKit::kDimText, true);
     cell("KeyboardCaption", 1, y, "KEYBOARD", UiKit::kDimText, true);
     cell("GamepadCaption", 2, y, "GAMEPAD", UiKit::kDimText, true);
     for (const Shortcut& shortcut : kShortcuts) {
-        y -= kRow + 2.0f;
+        y -= kRow + 1.0f;
         const std::string row = shortcut.action;
         cell(row + " action", 0, y, shortcut.action, UiKit::kAccent, true);
         cell(row + " keyboard", 1, y, shortcut.keyboard, UiKit::kText, false);
@@ -340,25 +361,26 @@ void MenuPages::Start(Transform* canvas, MenuController& menu, bool shown) {
     GameObject* page = MenuKit::Page("Start", canvas, shown);
     Transform* t = page->transform();
     menu.StartPanel = page;
-    UiKit::Label("Title", t, {{0.0f, 1.0f}, {60.0f, -90.0f}, {800.0f, 90.0f}, {0.0f, 0.5f}}, "METRO DRIVER",
+    UiKit::Label("Title", t, {{0.0f, 1.0f}, {60.0f, -90.0f}, {720.0f, 80.0f}, {0.0f, 0.5f}}, "METRO DRIVER",
                  76, platform::TextAnchor::MiddleLeft, UiKit::kText, true);
-    UiKit::Label("Tagline", t, {{0.0f, 1.0f}, {64.0f, -150.0f}, {800.0f, 40.0f}, {0.0f, 0.5f}},
+    UiKit::Label("Tagline", t, {{0.0f, 1.0f}, {64.0f, -150.0f}, {720.0f, 40.0f}, {0.0f, 0.5f}},
                  "Drive the line. Stop on the mark.", 28, platform::TextAnchor::MiddleLeft, UiKit::kAccent);
 
-    const Vector2 column{360.0f, 74.0f};
-    MenuKit::Button("Play", t, {kLeft, {60.0f, 80.0f}, {360.0f, 96.0f}, {0.0f, 0.5f}}, "PLAY", MenuKit::kPlay,
+    // Both columns fit the 640 units of a short window above the footer, every button a thumb high.
+    const Vector2 column{360.0f, 76.0f};
+    MenuKit::Button("Play", t, {kLeft, {60.0f, 95.0f}, {360.0f, 96.0f}, {0.0f, 0.5f}}, "PLAY", MenuKit::kPlay,
                     42);
-    MenuKit::Button("FreeRide", t, {kLeft, {60.0f, -20.0f}, column, {0.0f, 0.5f}}, "FREE RIDE");
-    MenuKit::Button("Shop", t, {kLeft, {60.0f, -106.0f}, column, {0.0f, 0.5f}}, "TRAINS & UPGRADES");
-    MenuKit::Button("Settings", t, {kLeft, {60.0f, -192.0f}, column, {0.0f, 0.5f}}, "SETTINGS",
+    MenuKit::Button("FreeRide", t, {kLeft, {60.0f, 0.0f}, column, {0.0f, 0.5f}}, "FREE RIDE");
+    MenuKit::Button("Shop", t, {kLeft, {60.0f, -84.0f}, column, {0.0f, 0.5f}}, "TRAINS & UPGRADES");
+    MenuKit::Button("Settings", t, {kLeft, {60.0f, -168.0f}, column, {0.0f, 0.5f}}, "SETTINGS",
                     MenuKit::kQuiet);
-    MenuKit::Button("Wheel", t, {kRight, {-40.0f, 30.0f}, {230.0f, 74.0f}, {1.0f, 0.5f}}, "REWARD WHEEL",
+    MenuKit::Button("Wheel", t, {kRight, {-40.0f, 84.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}}, "REWARD WHEEL",
                     MenuKit::kWon, 24);
     platform::Button* more =
-        MenuKit::Button("MoreGames", t, {kRight, {-40.0f, -56.0f}, {230.0f, 60.0f}, {1.0f, 0.5f}},
-                        "MORE GAMES", MenuKit::kQuiet, 22);
+        MenuKit::Button("MoreGames", t, {kRight, {-40.0f, 0.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}}, "MORE GAMES",
+                        MenuKit::kQuiet, 22);
     MenuKit::OnClick(*more, menu, [](MenuController& m) { m.FreeGames(); });
-    UiKit::Node("Footer", t, {{0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 110.0f}, {0.5f, 0.0f}});
+    UiKit::Node("Footer", t, {{0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}, {0.5f, 0.0f}});
 }
 
 void MenuPages::Lines(Transform* canvas, MenuController& menu) {
@@ -373,7 +395,7 @@ void MenuPages::Lines(Transform* canvas, MenuController& menu) {
         GameObject* group = UiKit::Fill("Page" + std::to_string(menu.line_groups.size()), pages);
         const int on_page = std::min(kLinesPerPage, lines - first + 1);
         for (int i = 0; i < on_page; ++i) {
-            const float x = on_page == 1 ? 0.0f : (i == 0 ? -260.0f : 260.0f);
+            const float x = on_page == 1 ? 0.0f : (i == 0 ? -kLineCardX : kLineCardX);
             LineCard(group->transform(), x, first + i, &stored->Lines[static_cast<size_t>(first + i - 1)],
                      menu);
         }
@@ -393,11 +415,12 @@ void MenuPages::Missions(Transform* canvas, MenuController& menu) {
     Transform* t = page->transform();
     menu.Level = page;
     page->AddComponent<LineTitleText>()->text = MenuKit::Title(t, LineTitle(1));
-    GameObject* grid = UiKit::Node("Missions", t, UiKit::Centred(0.0f, -20.0f, {980.0f, 430.0f}));
+    GameObject* grid = UiKit::Node("Missions", t, UiKit::Centred(0.0f, 10.0f, {1050.0f, 420.0f}));
     for (int mission = 1; mission <= kMissionsPerLine; ++mission)
         MissionButton(grid->transform(), mission, menu);
     grid->AddComponent<MissionRewards>();
-    UiKit::Label("Hint", t, {{0.5f, 0.0f}, {0.0f, 70.0f}, {700.0f, 34.0f}},
+    // Beside BACK, not under the tiles: a short window has no room below them.
+    UiKit::Label("Hint", t, {{0.5f, 0.0f}, {110.0f, 74.0f}, {640.0f, 34.0f}},
                  "Every mission is open. The newest one is marked NEW.", 22,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     platform::Button* back = MenuKit::Back(t);
@@ -411,17 +434,18 @@ void MenuPages::Settings(Transform* canvas, MenuController& menu) {
     GameObject* page = MenuKit::Page("Settings", canvas, false);
     Transform* t = page->transform();
     MenuKit::Title(t, "SETTINGS");
-    GameObject* card = MenuKit::Card("Options", t, {kLeft, {60.0f, -10.0f}, {540.0f, 430.0f}, {0.0f, 0.5f}});
+    // Two columns side by side in 1100 units, above BACK in 640.
+    GameObject* card = MenuKit::Card("Options", t, {kLeft, {40.0f, 0.0f}, {440.0f, 400.0f}, {0.0f, 0.5f}});
     ControlChoice(card->transform(), menu);
     VolumeChoice(card->transform());
     EraseProgress(t, card->transform(), menu);
     LessonReplay(t);
 
     GameObject* keys =
-        MenuKit::Card("Shortcuts", t, {kRight, {-60.0f, 40.0f}, {560.0f, 330.0f}, {1.0f, 0.5f}});
+        MenuKit::Card("Shortcuts", t, {kRight, {-40.0f, 45.0f}, {560.0f, 320.0f}, {1.0f, 0.5f}});
     ShortcutTable(keys->transform());
     // Room below the shortcuts for links and sharing.
-    UiKit::Node("Extras", t, {kRight, {-60.0f, -205.0f}, {560.0f, 120.0f}, {1.0f, 0.5f}});
+    UiKit::Node("Extras", t, {kRight, {-40.0f, -161.0f}, {560.0f, 76.0f}, {1.0f, 0.5f}});
     // The confirmation covers everything else on the page.
     Transform* confirm = t->Find("Confirm");
     confirm->SetSiblingIndex(t->childCount() - 1);

@@ -35,6 +35,7 @@ namespace {
 
 // Over the pages: the daily reward and the wheel cover the start panel.
 constexpr int kRewardsLayer = 10;
+constexpr platform::Vector2 kPageRoom{1100.0f, 640.0f};
 
 MenuController& Controller() {
     auto* menu = GameObject::Create(Names::kController)->AddComponent<MenuController>();
@@ -99,7 +100,9 @@ void MenuScene::Build(platform::World& world) {
     MenuController& menu = Controller();
     GameObject* canvas = GameObject::Create(Names::kCanvas);
     canvas->AddComponent<platform::RectTransform>();
-    canvas->AddComponent<platform::Canvas>();
+    // The pages are laid out to fit this much room: a short or narrow window shows them smaller rather
+    // than cut.
+    canvas->AddComponent<platform::Canvas>()->minimumSize = kPageRoom;
     Transform* t = canvas->transform();
 
     MenuPages::Start(t, menu, !upgrades_first);

@@ -1,5 +1,7 @@
 #include "content/scenes/UiKit.h"
 
+#include "content/scenes/PanelFit.h"
+
 #include <map>
 
 #include "platform/ui/Button.h"
@@ -135,5 +137,6 @@ GameObject* UiKit::Panel(const std::string& name, Transform* parent, Vector2 car
     GameObject* panel = Fill(name, parent);
     Picture(*panel, "rect", kBackdrop, true);
     Picture(*Node("Card", panel->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, card_size}), "rounded:24", kCard);
+    panel->AddComponent<PanelFit>()->card = card_size;
     return panel;
 }

@@ -36,6 +36,11 @@ constexpr float kCardScale = 0.92f;
 // train's name on the train screen.
 constexpr Vector2 kCardPicture{216.0f, 72.0f};
 constexpr Vector2 kBadge{120.0f, 40.0f};
+// Beside the train and its arrows in 1100 units; between the coins and START in 640.
+constexpr Vector2 kTracksCard{540.0f, 400.0f};
+// Three cards in 1100 units, above BACK in 640; at their smaller scale the buttons stay thumb-sized.
+constexpr Vector2 kShopCard{340.0f, 400.0f};
+constexpr float kShopPitch = 350.0f;
 
 platform::Text* Text(const std::string& name, Transform* parent, const Box& box, const std::string& text,
                      int size, platform::TextAnchor anchor = platform::TextAnchor::MiddleLeft,
@@ -67,23 +72,23 @@ struct Row {
 
 Row TrackRow(Transform* card, const char* name, const char* caption, float y, UpgradeMaster& master,
              int track) {
-    platform::Button* choose =
-        MenuKit::Button(name, card, UiKit::Centred(0.0f, y, {540.0f, 76.0f}), "", MenuKit::kQuiet);
+    platform::Button* choose = MenuKit::Button(
+        name, card, UiKit::Centred(0.0f, y, {kTracksCard.x - 30.0f, 76.0f}), "", MenuKit::kQuiet);
     Transform* t = choose->transform();
-    Text("Caption", t, {kLeft, {18.0f, 0.0f}, {150.0f, 40.0f}, {0.0f, 0.5f}}, caption, 24);
-    GameObject* track_back = UiKit::Node("Track", t, {kLeft, {160.0f, 0.0f}, {150.0f, 16.0f}, {0.0f, 0.5f}});
+    Text("Caption", t, {kLeft, {16.0f, 0.0f}, {138.0f, 40.0f}, {0.0f, 0.5f}}, caption, 24);
+    GameObject* track_back = UiKit::Node("Track", t, {kLeft, {160.0f, 0.0f}, {110.0f, 16.0f}, {0.0f, 0.5f}});
     UiKit::Picture(*track_back, "pill", UiKit::kTrack);
     GameObject* fill = UiKit::Fill("Bar", track_back->transform());
     platform::Image* bar = UiKit::Picture(*fill, "pill", master.orangeColor);
     bar->type = platform::Image::Type::Filled;
     Row row{bar, nullptr, nullptr, nullptr, nullptr, nullptr};
-    row.level = Text("Level", t, {kLeft, {318.0f, 0.0f}, {70.0f, 40.0f}, {0.0f, 0.5f}}, "1/10", 22);
-    row.plus_one = Text("PlusOne", t, {kLeft, {384.0f, 10.0f}, {40.0f, 30.0f}, {0.0f, 0.5f}}, "+1", 18,
+    row.level = Text("Level", t, {kLeft, {276.0f, 0.0f}, {62.0f, 40.0f}, {0.0f, 0.5f}}, "1/10", 22);
+    row.plus_one = Text("PlusOne", t, {kLeft, {340.0f, 13.0f}, {40.0f, 26.0f}, {0.0f, 0.5f}}, "+1", 21,
                         platform::TextAnchor::MiddleLeft, MenuKit::kWon);
-    row.price = CoinFigure("Price", t, {kLeft, {384.0f, -12.0f}, {80.0f, 28.0f}, {0.0f, 0.5f}}, 18);
+    row.price = CoinFigure("Price", t, {kLeft, {340.0f, -13.0f}, {82.0f, 26.0f}, {0.0f, 0.5f}}, 21);
     row.price_holder = row.price->transform()->parent()->gameObject();
-    row.buy = MenuKit::Button("Buy", t, {kRight, {-10.0f, 0.0f}, {76.0f, 56.0f}, {1.0f, 0.5f}}, "BUY",
-                              MenuKit::kPlay, 20);
+    row.buy = MenuKit::Button("Buy", t, {kRight, {-1.0f, 0.0f}, {74.0f, 74.0f}, {1.0f, 0.5f}}, "BUY",
+                              MenuKit::kPlay, 21);
     MenuKit::OnClick(*choose, master, [track](UpgradeMaster& m) { m.ChooseCurrentUpgrade(track); });
     MenuKit::OnClick(*row.buy, master, [track](UpgradeMaster& m) {
         m.ChooseCurrentUpgrade(track);
@@ -93,12 +98,11 @@ Row TrackRow(Transform* card, const char* name, const char* caption, float y, Up
 }
 
 void Tracks(Transform* page, UpgradeMaster& master) {
-    GameObject* card =
-        MenuKit::Card("Tracks", page, {kRight, {-40.0f, 40.0f}, {580.0f, 470.0f}, {1.0f, 0.5f}});
+    GameObject* card = MenuKit::Card("Tracks", page, {kRight, {-40.0f, 10.0f}, kTracksCard, {1.0f, 0.5f}});
     Transform* t = card->transform();
-    const Row speed = TrackRow(t, "Speed", "SPEED", 170.0f, master, 1);
-    const Row brakes = TrackRow(t, "Brakes", "BRAKES", 84.0f, master, 2);
-    const Row capacity = TrackRow(t, "Capacity", "CAPACITY", -2.0f, master, 3);
+    const Row speed = TrackRow(t, "Speed", "SPEED", 150.0f, master, 1);
+    const Row brakes = TrackRow(t, "Brakes", "BRAKES", 70.0f, master, 2);
+    const Row capacity = TrackRow(t, "Capacity", "CAPACITY", -10.0f, master, 3);
     master.speedImage = speed.bar;
     master.brakesImage = brakes.bar;
     master.capacityImage = capacity.bar;
@@ -119,17 +123,18 @@ void Tracks(Transform* page, UpgradeMaster& master) {
     master.CapacityDisplayPrice = capacity.price_holder;
 
     // The chosen track's details and its buy button.
-    master.currentLabel = Text("CurrentLabel", t, {kLeft, {30.0f, -100.0f}, {180.0f, 50.0f}, {0.0f, 0.5f}},
-                               "", 30, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
+    master.currentLabel = Text("CurrentLabel", t, {kLeft, {30.0f, -80.0f}, {180.0f, 40.0f}, {0.0f, 0.5f}}, "",
+                               30, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
     master.currentValue =
-        Text("CurrentValue", t, {kLeft, {210.0f, -100.0f}, {130.0f, 50.0f}, {0.0f, 0.5f}}, "", 40);
-    master.incrValue = Text("IncrValue", t, {kLeft, {340.0f, -100.0f}, {80.0f, 50.0f}, {0.0f, 0.5f}}, "", 30,
+        Text("CurrentValue", t, {kLeft, {210.0f, -80.0f}, {130.0f, 40.0f}, {0.0f, 0.5f}}, "", 40);
+    master.incrValue = Text("IncrValue", t, {kLeft, {340.0f, -80.0f}, {80.0f, 40.0f}, {0.0f, 0.5f}}, "", 30,
                             platform::TextAnchor::MiddleLeft, MenuKit::kWon);
     platform::Button* buy =
-        MenuKit::Button("BuyButton", t, UiKit::Centred(0.0f, -180.0f, {400.0f, 84.0f}), "", MenuKit::kPlay);
+        MenuKit::Button("BuyButton", t, UiKit::Centred(0.0f, -150.0f, {400.0f, 84.0f}), "", MenuKit::kPlay);
     Text("Caption", buy->transform(), {kLeft, {30.0f, 12.0f}, {200.0f, 44.0f}, {0.0f, 0.5f}}, "UPGRADE", 28);
-    master.ownerNote = Text("Owner", buy->transform(), {kLeft, {30.0f, -22.0f}, {350.0f, 26.0f}, {0.0f, 0.5f}},
-                            "", 18, platform::TextAnchor::MiddleLeft);
+    master.ownerNote =
+        Text("Owner", buy->transform(), {kLeft, {30.0f, -22.0f}, {350.0f, 26.0f}, {0.0f, 0.5f}}, "", 21,
+             platform::TextAnchor::MiddleLeft);
     master.upgradePrice =
         CoinFigure("Price", buy->transform(), {kLeft, {240.0f, 12.0f}, {150.0f, 44.0f}, {0.0f, 0.5f}}, 30);
     master.upgradePrice->color = UiKit::kText;
@@ -140,25 +145,25 @@ void Tracks(Transform* page, UpgradeMaster& master) {
 
 void TrainChoice(Transform* page, UpgradeMaster& master) {
     GameObject* name =
-        UiKit::Node("TrainName", page, {kTopLeft, {60.0f, -140.0f}, {560.0f, 60.0f}, {0.0f, 0.5f}});
+        UiKit::Node("TrainName", page, {kTopLeft, {60.0f, -140.0f}, {456.0f, 60.0f}, {0.0f, 0.5f}});
     name->AddComponent<SelectedTrainName>()->text =
-        Text("Text", name->transform(), {kLeft, {kBadge.x + 14.0f, 0.0f}, {500.0f, 60.0f}, {0.0f, 0.5f}}, "", 40,
-             platform::TextAnchor::MiddleLeft, UiKit::kAccent);
-    GameObject* badge =
-        UiKit::Node("Model", name->transform(), {kLeft, {0.0f, 0.0f}, kBadge, {0.0f, 0.5f}});
+        Text("Text", name->transform(), {kLeft, {kBadge.x + 14.0f, 0.0f}, {322.0f, 60.0f}, {0.0f, 0.5f}}, "",
+             38, platform::TextAnchor::MiddleLeft, UiKit::kAccent);
+    GameObject* badge = UiKit::Node("Model", name->transform(), {kLeft, {0.0f, 0.0f}, kBadge, {0.0f, 0.5f}});
     master.trainModel = UiKit::Picture(*badge, "", platform::Color::white());
 
     const Vector2 arrow{76.0f, 120.0f};
     master.prev = MenuKit::Button("Prev", page, {kLeft, {40.0f, -20.0f}, arrow, {0.0f, 0.5f}}, "<",
                                   MenuKit::kQuiet, 44);
-    master.next = MenuKit::Button("Next", page, {kLeft, {560.0f, -20.0f}, arrow, {0.0f, 0.5f}}, ">",
+    // Left of the upgrade card however narrow the window: the card ends 1100 - 40 - its width from the left.
+    master.next = MenuKit::Button("Next", page, {kLeft, {420.0f, -20.0f}, arrow, {0.0f, 0.5f}}, ">",
                                   MenuKit::kQuiet, 44);
     MenuKit::OnClick(*master.prev, master, [](UpgradeMaster& m) { m.ChooseTrain(-1); });
     MenuKit::OnClick(*master.next, master, [](UpgradeMaster& m) { m.ChooseTrain(+1); });
 }
 
 void StartOrBuy(Transform* page, UpgradeMaster& master) {
-    const Box corner{kBottomRight, {-40.0f, 40.0f}, {360.0f, 84.0f}, {1.0f, 0.0f}};
+    const Box corner{kBottomRight, {-40.0f, 30.0f}, {360.0f, 80.0f}, {1.0f, 0.0f}};
     master.goButton = MenuKit::Button("Go", page, corner, "START", MenuKit::kPlay, 40);
     platform::Button* buy = MenuKit::Button("BuyTrain", page, corner, "", MenuKit::kWon);
     Text("Caption", buy->transform(), {kLeft, {26.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, "BUY TRAIN", 26);
@@ -190,45 +195,45 @@ GameObject* Upgrades(Transform* canvas, MenuController& menu, BackdropDrift& dri
 void ShopCard(Transform* list, int train, MenuController& menu, TrainPictures& pictures) {
     GameObject* card =
         MenuKit::Card("Card" + std::to_string(train), list,
-                      UiKit::Centred((static_cast<float>(train) - 1.0f) * 380.0f, 0.0f, {360.0f, 420.0f}));
+                      UiKit::Centred((static_cast<float>(train) - 1.0f) * kShopPitch, 0.0f, kShopCard));
     card->transform()->SetLocalScale(platform::Vector3(kCardScale));
     Transform* t = card->transform();
     auto* block = card->AddComponent<ShopBlock>();
-    block->nameTrain = Text("Name", t, UiKit::Centred(0.0f, 178.0f, {330.0f, 44.0f}), "", 30,
+    block->nameTrain = Text("Name", t, UiKit::Centred(0.0f, 176.0f, {310.0f, 44.0f}), "", 30,
                             platform::TextAnchor::MiddleCenter, UiKit::kAccent);
-    block->trainImage = UiKit::Picture(*UiKit::Node("Picture", t, UiKit::Centred(0.0f, 114.0f, kCardPicture)), "",
-                                       platform::Color::white());
+    block->trainImage = UiKit::Picture(*UiKit::Node("Picture", t, UiKit::Centred(0.0f, 114.0f, kCardPicture)),
+                                       "", platform::Color::white());
     pictures.images.emplace_back(block->trainImage, train);
     const auto stat = [&](const char* name, const char* caption, float y, const char* unit) {
-        Text(std::string(name) + "Caption", t, {kCentre, {-150.0f, y}, {150.0f, 36.0f}, {0.0f, 0.5f}},
+        Text(std::string(name) + "Caption", t, {kCentre, {-150.0f, y}, {126.0f, 30.0f}, {0.0f, 0.5f}},
              caption, 22, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
-        Text(std::string(name) + "Unit", t, {kCentre, {150.0f, y}, {80.0f, 36.0f}, {1.0f, 0.5f}}, unit, 20,
+        Text(std::string(name) + "Unit", t, {kCentre, {150.0f, y}, {70.0f, 30.0f}, {1.0f, 0.5f}}, unit, 22,
              platform::TextAnchor::MiddleRight, UiKit::kDimText, false);
-        return Text(name, t, {kCentre, {70.0f, y}, {100.0f, 36.0f}, {1.0f, 0.5f}}, "", 26,
+        return Text(name, t, {kCentre, {76.0f, y}, {60.0f, 30.0f}, {1.0f, 0.5f}}, "", 26,
                     platform::TextAnchor::MiddleRight);
     };
     // Left of the figure, what the player's upgrades add to it.
     const auto gain = [&](const char* name, float y) {
-        return Text(std::string(name) + "Upgrade", t, {kCentre, {6.0f, y}, {54.0f, 36.0f}, {1.0f, 0.5f}}, "",
-                    18, platform::TextAnchor::MiddleRight, MenuKit::kWon);
+        return Text(std::string(name) + "Upgrade", t, {kCentre, {14.0f, y}, {36.0f, 30.0f}, {1.0f, 0.5f}}, "",
+                    22, platform::TextAnchor::MiddleRight, MenuKit::kWon);
     };
-    block->engineText = stat("Engine", "SPEED", 60.0f, "km/h");
-    block->brakeText = stat("Brakes", "BRAKES", 20.0f, "%");
-    block->capacityText = stat("Capacity", "CAPACITY", -20.0f, "seats");
-    block->engineUpgradeText = gain("Engine", 60.0f);
-    block->brakeUpgradeText = gain("Brakes", 20.0f);
-    block->capacityUpgradeText = gain("Capacity", -20.0f);
-    block->buyButton =
-        MenuKit::Button("Buy", t, UiKit::Centred(0.0f, -90.0f, {300.0f, 64.0f}), "", MenuKit::kWon);
+    block->engineText = stat("Engine", "SPEED", 58.0f, "km/h");
+    block->brakeText = stat("Brakes", "BRAKES", 26.0f, "%");
+    block->capacityText = stat("Capacity", "CAPACITY", -6.0f, "seats");
+    block->engineUpgradeText = gain("Engine", 58.0f);
+    block->brakeUpgradeText = gain("Brakes", 26.0f);
+    block->capacityUpgradeText = gain("Capacity", -6.0f);
+    const Vector2 button{300.0f, 80.0f};
+    block->buyButton = MenuKit::Button("Buy", t, UiKit::Centred(0.0f, -68.0f, button), "", MenuKit::kWon);
     Text("Caption", block->buyButton->transform(), {kLeft, {24.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 0.5f}},
          "BUY", 26);
     block->priceText = CoinFigure("Price", block->buyButton->transform(),
                                   {kLeft, {120.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, 26);
     block->priceText->color = UiKit::kText;
-    block->selectButton = MenuKit::Button("Select", t, UiKit::Centred(0.0f, -165.0f, {300.0f, 60.0f}),
-                                          "CHOOSE", UiKit::kPanelButton);
+    block->selectButton =
+        MenuKit::Button("Select", t, UiKit::Centred(0.0f, -152.0f, button), "CHOOSE", UiKit::kPanelButton);
     block->goButton =
-        MenuKit::Button("Go", t, UiKit::Centred(0.0f, -90.0f, {300.0f, 64.0f}), "DRIVE", MenuKit::kPlay, 28);
+        MenuKit::Button("Go", t, UiKit::Centred(0.0f, -68.0f, button), "DRIVE", MenuKit::kPlay, 28);
     block->goButton->gameObject()->SetActive(false);
     block->goldText = menu.goldObjects.front();
 }
@@ -238,11 +243,11 @@ void Shop(Transform* canvas, MenuController& menu, BackdropDrift& drift) {
     Transform* t = page->transform();
     menu.SelectTrain = page;
     MenuKit::Title(t, "TRAINS");
-    Transform* list = UiKit::Node("Cards", t, UiKit::Centred(0.0f, -10.0f, {1140.0f, 420.0f}))->transform();
+    Transform* list = UiKit::Node("Cards", t, UiKit::Centred(0.0f, 0.0f, {1040.0f, 400.0f}))->transform();
     auto* pictures = page->AddComponent<TrainPictures>();
     for (int train = 0; train < kTrains; ++train) ShopCard(list, train, menu, *pictures);
     platform::Button* upgrades =
-        MenuKit::Button("Upgrades", t, {kBottomRight, {-40.0f, 40.0f}, {300.0f, 70.0f}, {1.0f, 0.0f}},
+        MenuKit::Button("Upgrades", t, {kBottomRight, {-40.0f, 36.0f}, {300.0f, 76.0f}, {1.0f, 0.0f}},
                         "UPGRADES", UiKit::kPanelButton);
     MenuKit::OnClick(*upgrades, menu, [](MenuController& m) {
         m.SelectTrain->SetActive(false);

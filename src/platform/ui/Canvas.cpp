@@ -75,7 +75,10 @@ float Canvas::ScaleFactorFor(float screen_width, float screen_height) const {
     // as the reference scales by 1 at a match of 0.5.
     const float by_width = std::log2(screen_width / referenceResolution.x);
     const float by_height = std::log2(screen_height / referenceResolution.y);
-    return std::exp2(Math::Lerp(by_width, by_height, matchWidthOrHeight));
+    float scale = std::exp2(Math::Lerp(by_width, by_height, matchWidthOrHeight));
+    if (minimumSize.x > 0.0f) scale = std::min(scale, screen_width / minimumSize.x);
+    if (minimumSize.y > 0.0f) scale = std::min(scale, screen_height / minimumSize.y);
+    return scale;
 }
 
 Canvas* Canvas::rootCanvas() const {

@@ -26,6 +26,9 @@ public:
     float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
     float scaleFactor = 1.0f;         // pixels per unit under ConstantPixelSize
     int sortingOrder = 0;             // higher draws on top and is pressed first
+    // The least room, in canvas units, the layouts need: on a screen that would give less (a short or
+    // a narrow window), the canvas scales down further so that this much fits. Zero: no floor.
+    Vector2 minimumSize{0.0f, 0.0f};
 
     // Pixels per canvas unit on a screen of this size.
     float ScaleFactorFor(float screen_width, float screen_height) const;

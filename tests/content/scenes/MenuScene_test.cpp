@@ -68,7 +68,7 @@ TEST_F(MenuSceneTest, TheLastLinesAreOnTheLinePageWithTheirOwnMissions) {
     EXPECT_TRUE(Shown("MenuCanvas/Line/Pages/Page1/Line4"));
     ASSERT_TRUE(Press("MenuCanvas/Line/Next"));
     EXPECT_FALSE(Press("MenuCanvas/Line/Next")) << "line 5 is the last";
-    EXPECT_EQ(TextAt("MenuCanvas/Line/Pages/Page2/Line5/Ends"), "La D\u00e9fense  -  Saint-Mand\u00e9");
+    EXPECT_EQ(TextAt("MenuCanvas/Line/Pages/Page2/Line5/Ends"), "La D\u00e9fense - Saint-Mand\u00e9");
 
     ASSERT_TRUE(Press("MenuCanvas/Line/Pages/Page2/Line5/Missions"));
     EXPECT_EQ(TextAt(Names::kLevelTitle), "LINE 5  -  MISSIONS");

@@ -20,6 +20,7 @@ struct ScaleCase {
     std::string name;
     float width, height, match;
     float expected;
+    Vector2 minimum{0.0f, 0.0f};
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
@@ -32,19 +33,25 @@ TEST_P(CanvasScaleTest, ScaleWithScreenSizeMatchesWidthAndHeight) {
     const ScaleCase& c = GetParam();
     auto* canvas = MakeCanvas()->GetComponent<Canvas>();
     canvas->matchWidthOrHeight = c.match;
+    canvas->minimumSize = c.minimum;
     EXPECT_NEAR(canvas->ScaleFactorFor(c.width, c.height), c.expected, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
-                         ::testing::Values(ScaleCase{"Reference", 1280, 720, 0.5f, 1.0f},
-                                           ScaleCase{"Double", 2560, 1440, 0.5f, 2.0f},
-                                           ScaleCase{"Half", 640, 360, 0.5f, 0.5f},
-                                           // Twice as wide only: the geometric middle of 2 and 1.
-                                           ScaleCase{"WideBalanced", 2560, 720, 0.5f, std::sqrt(2.0f)},
-                                           ScaleCase{"WideByWidth", 2560, 720, 0.0f, 2.0f},
-                                           ScaleCase{"WideByHeight", 2560, 720, 1.0f, 1.0f},
-                                           ScaleCase{"NoScreenYet", 0, 0, 0.5f, 1.0f}),
-                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScaleTest,
+    ::testing::Values(ScaleCase{"Reference", 1280, 720, 0.5f, 1.0f},
+                      ScaleCase{"Double", 2560, 1440, 0.5f, 2.0f}, ScaleCase{"Half", 640, 360, 0.5f, 0.5f},
+                      // Twice as wide only: the geometric middle of 2 and 1.
+                      ScaleCase{"WideBalanced", 2560, 720, 0.5f, std::sqrt(2.0f)},
+                      ScaleCase{"WideByWidth", 2560, 720, 0.0f, 2.0f},
+                      ScaleCase{"WideByHeight", 2560, 720, 1.0f, 1.0f},
+                      ScaleCase{"NoScreenYet", 0, 0, 0.5f, 1.0f},
+                      // A short window keeps 640 units of height: 400 / 640.
+                      ScaleCase{"ShortKeepsItsFloor", 1280, 400, 0.5f, 0.625f, {1100.0f, 640.0f}},
+                      ScaleCase{"NarrowKeepsItsFloor", 600, 720, 0.5f, 600.0f / 1100.0f, {1100.0f, 640.0f}},
+                      // Room enough: the floor changes nothing.
+                      ScaleCase{"FloorMet", 1280, 720, 0.5f, 1.0f, {1100.0f, 640.0f}}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return info.param.name; });
 
 // A graphic of the game's own, and a behaviour that is not one.
 class Swatch : public Graphic {};

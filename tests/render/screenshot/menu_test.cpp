@@ -91,10 +91,10 @@ TEST(MenuShot, TheUpgradeScreenShowsTheChosenTrackGreenAndTheStart) {
                                   "--click MenuCanvas/Level/Missions/Mission1");
     SKIP_WITHOUT_DISPLAY(shot);
     // Each bar is one tenth full at level 1; speed is the chosen track.
-    ExpectColorAt(shot, 845.0f, 570.0f, kGreenBar, "speed bar");
-    ExpectColorAt(shot, 845.0f, 484.0f, kOrangeBar, "brakes bar");
-    ExpectColorAt(shot, 845.0f, 398.0f, kOrangeBar, "capacity bar");
-    EXPECT_GT(SavedImage::Distance(shot.AtReference(950.0f, 570.0f), kGreenBar), 100) << "past the fill";
+    ExpectColorAt(shot, 880.0f, 520.0f, kGreenBar, "speed bar");
+    ExpectColorAt(shot, 880.0f, 440.0f, kOrangeBar, "brakes bar");
+    ExpectColorAt(shot, 880.0f, 360.0f, kOrangeBar, "capacity bar");
+    EXPECT_GT(SavedImage::Distance(shot.AtReference(960.0f, 520.0f), kGreenBar), 100) << "past the fill";
     ExpectColorAt(shot, 892.0f, 82.0f, Scaled(kPlay, 0.95f), "START");
 }
 
