@@ -3,6 +3,7 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Prefs.h"
 
 namespace platform {
 
@@ -59,11 +60,17 @@ void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
     // 9. Deferred destroys (Destroy() calls of this frame, and delayed ones now due).
     world.RunDeferredDestroys();
 
-    // 10. A pending scene load replaces the scene, so the next frame starts in the new one.
+    // 10. Settings writes a locked or full store refused are tried again once a second, so held
+    //     progress lands as soon as it can, not at the next save (or never, if the game then crashes).
+    Prefs::RetryWaiting();
+
+    // 11. A pending scene load replaces the scene, so the next frame starts in the new one.
     SceneManager::RunPendingLoad(world);
 }
 
-void Loop::HeadlessFrame(World& world) { Frame(world, world.time().fixed_delta_time); }
+void Loop::HeadlessFrame(World& world) {
+    Frame(world, world.time().fixed_delta_time);
+}
 
 void Loop::RunHeadless(World& world, int frames) {
     for (int i = 0; i < frames; ++i) HeadlessFrame(world);

@@ -1,5 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
+#include <map>
 #include <utility>
 
 #include "platform/prefs/MemoryPrefs.h"
@@ -15,6 +16,16 @@ struct Installed {
 Installed& Current() {
     static Installed installed;
     return installed;
+}
+
+// A write the store refused is still the value the game wrote last: reads see it until it lands.
+template <typename T, typename FromStore>
+T Read(const std::string& key, const T& def, FromStore from_store) {
+    if (const PrefsBatch::Value* waiting = Prefs::Writer().Pending().Find(key)) {
+        const T* value = std::get_if<T>(waiting);
+        return value ? *value : def;
+    }
+    return from_store(Prefs::Store());
 }
 }  // namespace
 
@@ -32,7 +43,15 @@ PrefsStore& Prefs::Store() {
 }
 
 std::vector<PrefsStore::Entry> Prefs::Entries() {
-    return Store().Entries();
+    if (!Writer().Waiting()) return Store().Entries();
+    std::map<std::string, PrefsStore::Value> all;
+    for (PrefsStore::Entry& entry : Store().Entries())
+        all.emplace(std::move(entry.key), std::move(entry.value));
+    for (const auto& [key, value] : Writer().Pending().Entries()) all.insert_or_assign(key, value);
+    std::vector<PrefsStore::Entry> sorted;
+    sorted.reserve(all.size());
+    for (auto& [key, value] : all) sorted.push_back({key, std::move(value)});
+    return sorted;
 }
 
 PrefsWriter& Prefs::Writer() {
@@ -45,35 +64,47 @@ const std::string& Prefs::SaveProblem() {
 }
 
 bool Prefs::HasKey(const std::string& key) {
-    return Store().HasKey(key);
+    return Writer().Pending().Find(key) || Store().HasKey(key);
 }
 int Prefs::GetInt(const std::string& key, int def) {
-    return Store().GetInt(key, def);
+    return Read<int>(key, def, [&](const PrefsStore& store) { return store.GetInt(key, def); });
 }
 float Prefs::GetFloat(const std::string& key, float def) {
-    return Store().GetFloat(key, def);
+    return Read<float>(key, def, [&](const PrefsStore& store) { return store.GetFloat(key, def); });
 }
 std::string Prefs::GetString(const std::string& key, const std::string& def) {
-    return Store().GetString(key, def);
+    return Read<std::string>(key, def, [&](const PrefsStore& store) { return store.GetString(key, def); });
 }
 
+// Single writes take the same way as a progress save, so a store that refuses them keeps them too.
 void Prefs::SetInt(const std::string& key, int value) {
-    Store().SetInt(key, value);
+    PrefsBatch batch;
+    batch.SetInt(key, value);
+    Write(batch);
 }
 void Prefs::SetFloat(const std::string& key, float value) {
-    Store().SetFloat(key, value);
+    PrefsBatch batch;
+    batch.SetFloat(key, value);
+    Write(batch);
 }
 void Prefs::SetString(const std::string& key, const std::string& value) {
-    Store().SetString(key, value);
+    PrefsBatch batch;
+    batch.SetString(key, value);
+    Write(batch);
 }
 void Prefs::DeleteKey(const std::string& key) {
+    Writer().Forget(key);
     Store().DeleteKey(key);
 }
 void Prefs::DeleteAll() {
+    Writer().ForgetAll();
     Store().DeleteAll();
 }
 bool Prefs::Write(const PrefsBatch& batch) {
     return Writer().Write(Store(), batch);
+}
+bool Prefs::RetryWaiting() {
+    return Writer().Retry(Store());
 }
 bool Prefs::Save() {
     const bool landed = Writer().Flush(Store());

@@ -21,6 +21,7 @@ public:
     static float GetFloat(const std::string& key, float def = 0.0f);
     static std::string GetString(const std::string& key, const std::string& def = "");
 
+    // Writes, like batches, wait in memory while the store refuses them; reads see them meanwhile.
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
@@ -31,6 +32,9 @@ public:
     static bool Write(const PrefsBatch& batch);
     // Lands whatever is waiting, now, then lets the store tidy up; true when nothing is left waiting.
     static bool Save();
+    // What the store refused, tried again once its wait is over (the frame loop asks every frame);
+    // true when nothing is left waiting.
+    static bool RetryWaiting();
 
     // Replaces (and destroys) the current store; nullptr goes back to a fresh in-memory store on next use.
     // unsaved says why the store given cannot keep anything past the process (the settings file could

@@ -16,6 +16,15 @@ void PrefsBatch::Merge(const PrefsBatch& later) {
     for (const auto& [key, value] : later.entries) Put(key, value);
 }
 
+void PrefsBatch::Erase(const std::string& key) {
+    std::erase_if(entries, [&](const Entry& e) { return e.first == key; });
+}
+
+const PrefsBatch::Value* PrefsBatch::Find(const std::string& key) const {
+    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == key; });
+    return found == entries.end() ? nullptr : &found->second;
+}
+
 void PrefsBatch::Put(const std::string& key, Value value) {
     const auto [found, added] = positions.try_emplace(key, entries.size());
     if (added)

@@ -20,6 +20,9 @@ public:
     void SetString(const std::string& key, const std::string& value);
     // The other batch's writes, as if made after this one's.
     void Merge(const PrefsBatch& later);
+    void Erase(const std::string& key);
+    // The value written for the key, or nullptr.
+    const Value* Find(const std::string& key) const;
 
     bool Empty() const { return entries.empty(); }
     // In the order the keys were first written.

@@ -1,6 +1,5 @@
 #include "platform/prefs/PrefsWriter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -11,6 +10,11 @@ PrefsWriter::PrefsWriter(Clock clock) : clock(std::move(clock)) {}
 
 bool PrefsWriter::Write(PrefsStore& store, const PrefsBatch& batch) {
     pending.Merge(batch);
+    return Retry(store);
+}
+
+bool PrefsWriter::Retry(PrefsStore& store) {
+    if (pending.Empty()) return true;
     if (clock() < next_attempt) return false;
     return Attempt(store);
 }
@@ -19,11 +23,18 @@ bool PrefsWriter::Flush(PrefsStore& store) {
     return pending.Empty() || Attempt(store);
 }
 
+void PrefsWriter::Forget(const std::string& key) {
+    pending.Erase(key);
+}
+
+void PrefsWriter::ForgetAll() {
+    pending = PrefsBatch();
+}
+
 bool PrefsWriter::Attempt(PrefsStore& store) {
     std::string why;
     if (store.Write(pending, why)) {
         pending = PrefsBatch();
-        delay = std::chrono::milliseconds(0);
         next_attempt = {};
         if (!problem.empty()) Log::Info("Prefs: saving works again; the progress kept in memory is saved");
         problem.clear();
@@ -31,10 +42,9 @@ bool PrefsWriter::Attempt(PrefsStore& store) {
     }
     if (problem.empty())
         Log::Error("Prefs: cannot save the progress (" + why +
-                   "); keeping it in memory and trying again at later saves");
+                   "); keeping it in memory and trying again every second");
     problem = why.empty() ? "the settings store refused the write" : why;
-    delay = std::clamp(delay * 2, kFirstDelay, kLongestDelay);
-    next_attempt = clock() + delay;
+    next_attempt = clock() + kRetryDelay;
     return false;
 }
 

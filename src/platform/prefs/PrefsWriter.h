@@ -9,25 +9,32 @@
 namespace platform {
 
 // Lands batches in a store. A store that refuses one (locked by another program, disk full) does not
-// lose it: the writes wait here, merged with every later batch, and go in whole at a later write. The
-// wait between attempts doubles from one second up to a minute, so a store that stays locked costs one
-// short stall now and then, not one per save. The first refusal of a spell is logged once, and the
-// reason stays readable (Problem) for the screen until a write lands again.
+// lose it: the writes wait here, merged with every later batch, and go in whole at a later attempt.
+// Attempts come at most once a second, at a later write or when the frame loop asks (Retry), so
+// progress held back by a lock lands within a second of the lock going, not at the next save. The
+// first refusal of a spell is logged once, and the reason stays readable (Problem) for the screen
+// until a write lands again.
 class PrefsWriter {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    static constexpr std::chrono::milliseconds kFirstDelay{1000};
-    static constexpr std::chrono::milliseconds kLongestDelay{60000};
+    static constexpr std::chrono::milliseconds kRetryDelay{1000};
 
     explicit PrefsWriter(Clock clock = &std::chrono::steady_clock::now);
 
     // True when everything handed in so far is in the store.
     bool Write(PrefsStore& store, const PrefsBatch& batch);
+    // Tries what is waiting once its wait is over; true when nothing is left waiting.
+    bool Retry(PrefsStore& store);
     // Tries what is waiting now, however recent the last refusal (a clean exit's last chance).
     bool Flush(PrefsStore& store);
+    // A key deleted from the store must not come back with a write still waiting.
+    void Forget(const std::string& key);
+    void ForgetAll();
 
     bool Waiting() const { return !pending.Empty(); }
+    // What is waiting, newer than the store's own entries.
+    const PrefsBatch& Pending() const { return pending; }
     // Why the last attempt failed, for the player; empty while writes land.
     const std::string& Problem() const { return problem; }
 
@@ -37,7 +44,6 @@ private:
     Clock clock;
     PrefsBatch pending;
     std::chrono::steady_clock::time_point next_attempt{};
-    std::chrono::milliseconds delay{0};
     std::string problem;
 };
 

@@ -333,9 +333,14 @@ bool SqlitePrefs::BindUpsert(const std::string& key, const PrefsBatch::Value& va
 }
 
 bool SqlitePrefs::Write(const PrefsBatch& batch, std::string& problem) {
+    // Once a lock has refused a write, the retries (once a second) ask without waiting: a lock held
+    // for long must not stall a frame per attempt.
+    sqlite3_busy_timeout(db, found_locked ? 0 : kBusyTimeoutMs);
     // IMMEDIATE takes the write lock up front, so a store locked by someone else refuses the batch
     // before any of it is written, rather than at the commit.
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    found_locked = (begun & 0xff) == SQLITE_BUSY;
+    if (begun != SQLITE_OK) {
         problem = sqlite3_errmsg(db);
         return false;
     }

@@ -39,7 +39,8 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    // One transaction; a store locked by another connection gives up after a short wait.
+    // One transaction; a store locked by another connection gives up after a short wait (at once while
+    // it stays locked).
     bool Write(const PrefsBatch& batch, std::string& problem) override;
     // Folds the WAL back into the main file; the data was already durable.
     void Save() override;
@@ -64,6 +65,8 @@ private:
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* remove_all = nullptr;
+    // The last batch found the file locked by another connection.
+    bool found_locked = false;
 };
 
 }  // namespace platform

@@ -78,32 +78,40 @@ TEST_F(PrefsWriterTest, RefusedBatchesWaitMergedAndLandTogether) {
     EXPECT_TRUE(writer.Problem().empty());
 }
 
-TEST_F(PrefsWriterTest, AttemptsBackOffFromOneSecondToAMinute) {
+TEST_F(PrefsWriterTest, ARefusingStoreIsAskedAgainEverySecondWithoutANewSave) {
     store.refuse = true;
     Save(1);
     ASSERT_EQ(store.attempts, 1);
-    // The wait before each next attempt, doubling up to the cap.
-    const std::chrono::milliseconds waits[] = {1s, 2s, 4s, 8s, 16s, 32s, 60s, 60s};
-    for (const auto wait : waits) {
-        const int before = store.attempts;
-        now += wait - 1ms;
-        Save(2);
-        EXPECT_EQ(store.attempts, before) << "tried before the " << wait.count() << " ms wait was over";
+    for (int second = 1; second <= 5; ++second) {
+        now += PrefsWriter::kRetryDelay - 1ms;
+        EXPECT_FALSE(writer.Retry(store));
+        EXPECT_FALSE(Save(2));
+        EXPECT_EQ(store.attempts, second) << "asked again before the second was over";
         now += 1ms;
-        Save(3);
-        EXPECT_EQ(store.attempts, before + 1) << "not tried after " << wait.count() << " ms";
+        EXPECT_FALSE(writer.Retry(store));
+        EXPECT_EQ(store.attempts, second + 1) << "not asked again after a second";
     }
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u) << "one line for the whole spell";
 
     store.refuse = false;
-    now += 60s;
-    EXPECT_TRUE(Save(4));
+    now += PrefsWriter::kRetryDelay;
+    EXPECT_TRUE(writer.Retry(store));
+    EXPECT_EQ(store.GetInt("gold", 0), 2);
+    EXPECT_TRUE(writer.Retry(store)) << "nothing left waiting";
+    EXPECT_EQ(store.attempts, 7);
     store.refuse = true;
     EXPECT_FALSE(Save(5));
     EXPECT_EQ(log.Lines(LogLevel::Error).size(), 2u) << "a new spell is told again";
-    now += 1s;
-    Save(6);
-    EXPECT_EQ(store.attempts, 12) << "a new spell starts from the shortest wait";
+}
+
+TEST_F(PrefsWriterTest, AForgottenKeyDoesNotComeBackWithTheWaitingWrites) {
+    store.refuse = true;
+    Save(10);
+    writer.Forget("gold");
+    store.refuse = false;
+    EXPECT_TRUE(writer.Flush(store));
+    EXPECT_FALSE(store.HasKey("gold"));
+    EXPECT_EQ(store.GetString("Train0", ""), "0,0,0,True");
 }
 
 }  // namespace

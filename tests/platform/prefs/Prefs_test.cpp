@@ -8,6 +8,7 @@
 #include "ScratchDir.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "support/StoreLock.h"
 
 namespace platform {
 namespace {
@@ -75,6 +76,29 @@ TEST_F(PrefsTest, ReplacingTheStoreClosesTheOldFileWithEverythingInIt) {
     Prefs::SetStore(SqlitePrefs::Open(file));
     EXPECT_EQ(Prefs::GetInt("Line_1_Best"), 48);
     EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
+}
+
+TEST_F(PrefsTest, WritesALockedFileRefusedAreReadBackAndLandOnceItIsFree) {
+    ScratchDir scratch;
+    LogCapture log;
+    const auto file = scratch.Path() / "prefs.sqlite";
+    Prefs::SetStore(SqlitePrefs::Open(file));
+    Prefs::SetInt("controls", 1);
+    {
+        StoreLock lock(file);
+        ASSERT_TRUE(lock.locked);
+        Prefs::SetInt("controls", 2);
+        Prefs::SetString("CheckDailyReward", "2027-01-04");
+        EXPECT_FALSE(Prefs::SaveProblem().empty());
+        EXPECT_EQ(Prefs::GetInt("controls"), 2) << "the value written last, though still waiting";
+        EXPECT_EQ(Prefs::GetFloat("controls", -1.0f), -1.0f) << "an int read as a float is absent";
+        EXPECT_EQ(Prefs::GetString("CheckDailyReward"), "2027-01-04");
+        EXPECT_EQ(Prefs::Entries().size(), 2u);
+    }
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::SetStore(SqlitePrefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("controls"), 2);
+    EXPECT_EQ(Prefs::GetString("CheckDailyReward"), "2027-01-04");
 }
 
 }  // namespace
