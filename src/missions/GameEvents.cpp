@@ -413,10 +413,12 @@ void GameEvents::SignalWin() {
 
 void GameEvents::Won() {
     if (!win_method) return;
-    win_method();
+    // Everything the win changes goes into the one save the outcome makes: a kill in between, or a
+    // store that refuses it, can never keep the stars or an achievement of a mission without its win.
+    BestStars::Keep(StaticData::CurrentLine, StaticData::CurrentLevel, stars);
     Award(Achievements::Add(Achievements::kMoneyMaker, mission.reward));
     if (!penalised_) Award(Achievements::Add(Achievements::kCarefulDriver, 1));
-    StaticData::Save();
+    win_method();
     ShowAwards();
 }
 
@@ -454,7 +456,8 @@ void GameEvents::Score() {
     const int spare = timer ? timer->TimeLeft() : 0;
     stars = StopGrade::Stars(graded_stops, mission.time_limit_challenge, mission.time_limit,
                              static_cast<float>(spare));
-    const bool new_best = BestStars::Keep(StaticData::CurrentLine, StaticData::CurrentLevel, stars);
+    // Kept with the win itself, once the panel comes (Won).
+    const bool new_best = BestStars::Beats(StaticData::CurrentLine, StaticData::CurrentLevel, stars);
     if (win_summary)
         win_summary->Show(stars, graded_stops, new_best,
                           StopGrade::ThirdStarNeeds(graded_stops, mission.time_limit_challenge, mission.time_limit,

@@ -9,6 +9,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBatch.h"
 #include "progress/Achievements.h"
+#include "progress/BestStars.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -28,6 +29,7 @@ int StaticData::gold;
 bool StaticData::first_time;
 std::vector<std::map<UpgradeType, Upgrade>> StaticData::Upgrades;
 std::map<std::string, Achivment> StaticData::achivments;
+std::map<std::pair<int, int>, int> StaticData::best_stars;
 std::vector<Mission> StaticData::missions;
 std::vector<TrainInfo> StaticData::trains;
 
@@ -184,6 +186,7 @@ void StaticData::Reset() {
     SelectedTrain = 0;
     Upgrades.clear();
     achivments.clear();
+    best_stars.clear();
     missions.clear();
     trains = Catalogue();
 }
@@ -238,6 +241,7 @@ void StaticData::Load() {
     if (Upgrades.size() < trains.size()) InitUpgrades();
     for (std::size_t i = 0; i < trains.size(); ++i) LoadTrain(i);
     Achievements::Load();
+    BestStars::Load();
 }
 
 int StaticData::StoredCounter(const char* key, int highest) {
@@ -301,6 +305,7 @@ void StaticData::Save() {
     for (std::size_t i = 0; i < trains.size(); ++i)
         batch.SetString(_train + std::to_string(i), trains[i].SaveInStr());
     Achievements::Save(batch);
+    BestStars::Save(batch);
     Prefs::Write(batch);
 }
 

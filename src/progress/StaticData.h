@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "progress/Achivment.h"
@@ -50,6 +51,8 @@ public:
     static std::vector<std::map<UpgradeType, Upgrade>> Upgrades;
     // By achievement key (Achievements holds the rules); stored with the rest of the progress.
     static std::map<std::string, Achivment> achivments;
+    // The most stars won on each mission, by (line, mission); BestStars reads and keeps them.
+    static std::map<std::pair<int, int>, int> best_stars;
     // The table of the line chosen last with a table (SetMissions); entry k - 1 is mission k.
     static std::vector<Mission> missions;
     // Index = train number.
@@ -69,7 +72,8 @@ public:
     static void Load();
     // Counters to 1, no coins, first_time set, then Save; LastLine, trains and tracks stay as they are.
     static void LoadDefault();
-    // One all-or-nothing write of the progress; a store that refuses it keeps it waiting (Prefs::Write).
+    // One all-or-nothing write of the whole progress (coins, counters, trains, first_time, achievements,
+    // best stars); a store that refuses it keeps it waiting (Prefs::Write).
     static void Save();
 
     // Builds the table of CurrentLine when that line has one (1 to 5); otherwise the table in place stays.

@@ -6,6 +6,7 @@
 
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
+#include "progress/StaticData.h"
 
 namespace {
 
@@ -13,28 +14,49 @@ using platform::Prefs;
 
 class BestStarsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Prefs::SetStore(std::make_unique<platform::MemoryPrefs>()); }
-    void TearDown() override { Prefs::SetStore(nullptr); }
+    void SetUp() override {
+        Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
+        StaticData::Reset();
+        StaticData::Init();
+    }
+    void TearDown() override {
+        Prefs::SetStore(nullptr);
+        StaticData::Reset();
+    }
+    static void StartNewProcess() {
+        StaticData::Reset();
+        StaticData::Init();
+    }
 };
 
 TEST_F(BestStarsTest, OnlyABetterResultReplacesTheBestAndEachMissionKeepsItsOwn) {
     EXPECT_EQ(BestStars::Get(1, 3), 0) << "never won";
+    EXPECT_TRUE(BestStars::Beats(1, 3, 2));
     EXPECT_TRUE(BestStars::Keep(1, 3, 2));
     EXPECT_FALSE(BestStars::Keep(1, 3, 1)) << "a worse run keeps the best";
-    EXPECT_FALSE(BestStars::Keep(1, 3, 2)) << "an equal run is no new best";
+    EXPECT_FALSE(BestStars::Beats(1, 3, 2)) << "an equal run is no new best";
     EXPECT_EQ(BestStars::Get(1, 3), 2);
     EXPECT_TRUE(BestStars::Keep(1, 3, 3));
     EXPECT_EQ(BestStars::Get(1, 3), 3);
 
     EXPECT_EQ(BestStars::Get(1, 4), 0);
     EXPECT_EQ(BestStars::Get(2, 3), 0) << "line 2's mission 3 is another mission";
-    EXPECT_EQ(Prefs::GetInt("stars1-3", -1), 3) << "stored beside the progress under its own key";
+}
+
+TEST_F(BestStarsTest, ABestIsStoredWithTheProgressNotOnItsOwn) {
+    BestStars::Keep(1, 3, 2);
+    EXPECT_FALSE(Prefs::HasKey("stars1-3")) << "written by the save that holds the win";
+    StaticData::Save();
+    EXPECT_EQ(Prefs::GetInt("stars1-3", -1), 2) << "stored beside the progress under its own key";
+    StartNewProcess();
+    EXPECT_EQ(BestStars::Get(1, 3), 2);
 }
 
 TEST_F(BestStarsTest, AnEntryOutOfRangeReadsAsTheNearestBound) {
     Prefs::SetInt(BestStars::Key(1, 1), 7);
-    EXPECT_EQ(BestStars::Get(1, 1), 3);
     Prefs::SetInt(BestStars::Key(1, 2), -2);
+    StartNewProcess();
+    EXPECT_EQ(BestStars::Get(1, 1), 3);
     EXPECT_EQ(BestStars::Get(1, 2), 0);
     EXPECT_TRUE(BestStars::Keep(1, 2, 1));
 }

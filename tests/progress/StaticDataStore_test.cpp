@@ -11,12 +11,17 @@
 #include <string>
 #include <variant>
 
+#include "platform/core/Loop.h"
+#include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsWriter.h"
 #include "platform/prefs/ScratchDir.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "progress/Achievements.h"
+#include "progress/BestStars.h"
 #include "progress/StaticData.h"
 #include "support/KillingVfs.h"
+#include "support/StoreLock.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -28,6 +33,7 @@ using Stored = std::map<std::string, std::variant<int, std::string>>;
 
 const char* const kIntKeys[] = {"gold",    "level",     "usLevel", "gerLevel",
                                 "ukLevel", "fourLevel", "line",    "first time"};
+const char* const kIntKeys2[] = {"stars1-3", "stars1-4", "achievement money maker count"};
 const char* const kTrainKeys[] = {"Train0", "Train1", "Train2"};
 
 Stored ReadProgress(const std::filesystem::path& file) {
@@ -35,6 +41,8 @@ Stored ReadProgress(const std::filesystem::path& file) {
     Stored stored;
     if (!store) return stored;
     for (const char* key : kIntKeys)
+        if (store->HasKey(key)) stored[key] = store->GetInt(key, -1);
+    for (const char* key : kIntKeys2)
         if (store->HasKey(key)) stored[key] = store->GetInt(key, -1);
     for (const char* key : kTrainKeys)
         if (store->HasKey(key)) stored[key] = store->GetString(key, "");
@@ -68,15 +76,20 @@ protected:
         StaticData::Init();
         StaticData::gold = 100;
         StaticData::LastUsLevel = 4;
+        BestStars::Keep(1, 3, 2);
         StaticData::Save();
         Prefs::SetStore(nullptr);
         StaticData::Reset();
     }
 
-    // Winning mission 4 of line 1: the reward, the next mission open, an upgrade bought with coins.
+    // Winning mission 4 of line 1 with three stars and a better replay of mission 3: the reward, the
+    // next mission open, the stars, the coins counted for an achievement, an upgrade bought with coins.
     static void WinMission() {
         StaticData::gold += 90;
         StaticData::LastUsLevel = 5;
+        BestStars::Keep(1, 4, 3);
+        BestStars::Keep(1, 3, 3);
+        Achievements::Add(Achievements::kMoneyMaker, 90);
         StaticData::trains[0].upgrade_level[UpgradeType::Engine] = 1;
     }
 
@@ -86,9 +99,12 @@ protected:
 
 // True for the progress after WinMission, every entry of it.
 bool IsNewProgress(const Stored& stored, const Stored& old_progress) {
-    return stored.size() == old_progress.size() && std::get<int>(stored.at("gold")) == 190 &&
-           std::get<int>(stored.at("usLevel")) == 5 &&
-           std::get<std::string>(stored.at("Train0")) == "1,0,0,True";
+    const auto has = [&](const char* key, const std::variant<int, std::string>& value) {
+        return stored.contains(key) && stored.at(key) == value;
+    };
+    return stored.size() == old_progress.size() + 2 && has("gold", 190) && has("usLevel", 5) &&
+           has("Train0", "1,0,0,True") && has("stars1-4", 3) && has("stars1-3", 3) &&
+           has("achievement money maker count", 90);
 }
 
 TEST_F(StaticDataStoreTest, ASaveKilledAtAnyWriteLeavesTheOldProgressOrTheNewWhole) {
@@ -131,25 +147,6 @@ TEST_F(StaticDataStoreTest, ASaveKilledAtAnyWriteLeavesTheOldProgressOrTheNewWho
     EXPECT_GE(killed, 2) << "a save writes the log and syncs it at least";
 }
 
-// Holds the write lock of the settings file from a connection of its own, as a second copy of the
-// game or a settings editor in the middle of a write would.
-class WriteLock {
-public:
-    explicit WriteLock(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &db);
-        locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~WriteLock() {
-        Release();
-        sqlite3_close(db);
-    }
-    void Release() { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
-    bool locked = false;
-
-private:
-    sqlite3* db = nullptr;
-};
-
 TEST_F(StaticDataStoreTest, ProgressSavedWhileTheFileIsLockedLandsOnceItIsFree) {
     auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
     Prefs::SetStore(SqlitePrefs::Open(File()));
@@ -157,7 +154,7 @@ TEST_F(StaticDataStoreTest, ProgressSavedWhileTheFileIsLockedLandsOnceItIsFree) 
     StaticData::Init();
     ASSERT_TRUE(Prefs::SaveProblem().empty());
 
-    WriteLock lock(File());
+    StoreLock lock(File());
     ASSERT_TRUE(lock.locked);
     for (int passenger = 0; passenger < 5; ++passenger) {
         StaticData::gold += 10;
@@ -167,17 +164,16 @@ TEST_F(StaticDataStoreTest, ProgressSavedWhileTheFileIsLockedLandsOnceItIsFree) 
     EXPECT_NE(Prefs::SaveProblem().find("locked"), std::string::npos) << Prefs::SaveProblem();
     EXPECT_EQ(log.Count(LogLevel::Error, "cannot save the progress"), 1) << "said once, not per save";
 
+    // No save comes after the lock goes (the run is on a long stretch): the frame loop lands what
+    // waits within the second after the last refusal.
     lock.Release();
-    StaticData::gold += 10;
-    StaticData::Save();
-    EXPECT_EQ(std::get<int>(ReadProgress(File()).at("gold")), 0) << "still waiting out the first second";
-
-    now += platform::PrefsWriter::kFirstDelay;
-    StaticData::LastUsLevel = 2;
-    StaticData::Save();
+    platform::World world;
+    platform::Loop::HeadlessFrame(world);
+    EXPECT_EQ(std::get<int>(ReadProgress(File()).at("gold")), 0) << "asked again before the second was over";
+    now += std::chrono::milliseconds(500);
+    platform::Loop::HeadlessFrame(world);
     const Stored stored = ReadProgress(File());
-    EXPECT_EQ(std::get<int>(stored.at("gold")), 60);
-    EXPECT_EQ(std::get<int>(stored.at("usLevel")), 2);
+    EXPECT_EQ(std::get<int>(stored.at("gold")), 50);
     EXPECT_TRUE(Prefs::SaveProblem().empty());
     EXPECT_EQ(log.Count(LogLevel::Info, "saving works again"), 1);
 }
@@ -186,7 +182,7 @@ TEST_F(StaticDataStoreTest, TheExitSaveLandsWhatALockHeldBack) {
     Prefs::SetStore(SqlitePrefs::Open(File()));
     StaticData::Init();
     {
-        WriteLock lock(File());
+        StoreLock lock(File());
         StaticData::gold = 75;
         StaticData::Save();
     }
