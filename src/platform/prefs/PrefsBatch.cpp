@@ -17,12 +17,18 @@ void PrefsBatch::Merge(const PrefsBatch& later) {
 }
 
 void PrefsBatch::Erase(const std::string& key) {
-    std::erase_if(entries, [&](const Entry& e) { return e.first == key; });
+    const auto found = positions.find(key);
+    if (found == positions.end()) return;
+    const size_t at = found->second;
+    positions.erase(found);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto& [other, position] : positions)
+        if (position > at) --position;
 }
 
 const PrefsBatch::Value* PrefsBatch::Find(const std::string& key) const {
-    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == key; });
-    return found == entries.end() ? nullptr : &found->second;
+    const auto found = positions.find(key);
+    return found == positions.end() ? nullptr : &entries[found->second].second;
 }
 
 void PrefsBatch::Put(const std::string& key, Value value) {

@@ -108,10 +108,14 @@ TEST_F(PrefsWriterTest, AForgottenKeyDoesNotComeBackWithTheWaitingWrites) {
     store.refuse = true;
     Save(10);
     writer.Forget("gold");
+    PrefsBatch later;
+    later.SetString("Train0", "2,0,0,True");
+    writer.Write(store, later);
+    EXPECT_EQ(writer.Pending().Entries().size(), 1u) << "the later write replaced the earlier one";
     store.refuse = false;
     EXPECT_TRUE(writer.Flush(store));
     EXPECT_FALSE(store.HasKey("gold"));
-    EXPECT_EQ(store.GetString("Train0", ""), "0,0,0,True");
+    EXPECT_EQ(store.GetString("Train0", ""), "2,0,0,True");
 }
 
 }  // namespace
