@@ -21,7 +21,9 @@ Matrix4x4 Compose(const Vector3& p, const Quaternion& q, const Vector3& s) {
 }  // namespace
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
+    if (!parent_) return local_position_;
+    if (position_.at != change_count_) position_ = {parent_->TransformPoint(local_position_), change_count_};
+    return position_.value;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -29,7 +31,10 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+    if (!parent_) return local_rotation_;
+    if (rotation_.at != change_count_)
+        rotation_ = {glm::normalize(parent_->rotation() * local_rotation_), change_count_};
+    return rotation_.value;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -43,7 +48,9 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * local_scale_ : local_scale_;
+    if (!parent_) return local_scale_;
+    if (lossy_scale_.at != change_count_) lossy_scale_ = {parent_->lossyScale() * local_scale_, change_count_};
+    return lossy_scale_.value;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -137,6 +144,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
         auto safe_div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y),
                         safe_div(world_scale.z, ps.z)};
+        ++change_count_;
     }
     gameObject()->PropagateActive();
 }

@@ -11,7 +11,10 @@ namespace platform {
 enum class Space { World, Self };
 
 // Position, rotation and scale of a GameObject, and its place among its siblings.
-// World values are derived from the parent chain on every read (no cache to go stale).
+// World values are derived from the parent chain; the world rotation, position and scale are kept
+// from one read to the next while nothing anywhere has changed (changeCount()), so the many reads
+// between two moves, such as a physics sync's for every collider of a moving train, share one walk
+// up the chain. A kept value is the one the walk gives, bit for bit.
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return local_position_; }
@@ -98,6 +101,13 @@ private:
     // stamped too (children joining later are stamped by SetParent), so the walk stops there.
     void MarkMoved();
 
+    // A world value and the changeCount() it was computed at.
+    template <class T>
+    struct Kept {
+        T value{};
+        uint64_t at = UINT64_MAX;
+    };
+
     static inline uint64_t change_count_ = 0;
     static inline uint64_t parenting_count_ = 0;
     uint64_t moved_epoch_ = 0;
@@ -106,6 +116,9 @@ private:
     Vector3 local_scale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Kept<Quaternion> rotation_;
+    mutable Kept<Vector3> position_;
+    mutable Kept<Vector3> lossy_scale_;
 };
 
 }  // namespace platform

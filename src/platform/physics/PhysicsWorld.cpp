@@ -3,7 +3,6 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <string>
 
@@ -296,8 +295,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.physics_) return;
     collider.physics_ = this;
     collider.registry_index_ = entries_.size();
-    // Joins Bullet at the next sync (a fresh entry has no chain yet), when the builder has filled in
-    // the fields.
+    // Joins Bullet at the next sync, when the builder has filled in the fields.
     Entry entry;
     entry.collider = &collider;
     entry.body = &BodyOf(collider);
@@ -345,62 +343,19 @@ void PhysicsWorld::SyncTransforms() {
             __builtin_prefetch(later.own);
         }
         Entry& entry = entries_[i];
-        // A fresh entry's chain has never been read.
-        Sync(entry, entry.chain_length == 0 || entry.own->movedEpoch() == epoch);
+        Sync(entry, !entry.synced || entry.own->movedEpoch() == epoch);
+        entry.synced = true;
     }
     world_.StartMoveEpoch();
 }
 
-// "Changed since last time" is a question about bits: XOR-ing them is cheaper than comparing float
-// by float with a branch each, and a NaN that stays put does not read as a move at every sync.
-// (Not memcmp: it would read back, in wider words, a temporary just stored field by field.)
-namespace {
-uint32_t Bits(float f) {
-    return std::bit_cast<uint32_t>(f);
-}
-uint32_t Diff(const Vector3& a, const Vector3& b) {
-    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z));
-}
-uint32_t Diff(const Quaternion& a, const Quaternion& b) {
-    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) |
-           (Bits(a.w) ^ Bits(b.w));
-}
-}  // namespace
-
-bool PhysicsWorld::Entry::Moved() const {
-    size_t depth = 0;
-    for (const Transform* t = own; t; t = t->parent(), ++depth) {
-        if (depth == chain_length) return true;
-        const Link& l = link(depth);
-        if (l.transform != t) return true;
-        if ((Diff(t->localPosition(), l.local.position) | Diff(t->localRotation(), l.local.rotation) |
-             Diff(t->localScale(), l.local.scale)) != 0)
-            return true;
-    }
-    return depth != chain_length;
-}
-
-void PhysicsWorld::Entry::RecordChain() {
-    chain_length = 0;
-    deeper_links.clear();
-    for (const Transform* t = own; t; t = t->parent(), ++chain_length) {
-        const Link l{t, {t->localPosition(), t->localRotation(), t->localScale()}};
-        if (chain_length < kInlineLinks)
-            links[chain_length] = l;
-        else
-            deeper_links.push_back(l);
-    }
-}
-
-void PhysicsWorld::Sync(Entry& entry, bool check_moves) {
+void PhysicsWorld::Sync(Entry& entry, bool moved) {
     Collider& collider = *entry.collider;
     ColliderBody& body = *entry.body;
     const Transform* own = entry.own;
 
-    const bool moved = check_moves && entry.Moved();
     const bool reshape = !body.built || collider.ShapeChanged(body);
     if (!moved && !reshape) return;
-    if (moved) entry.RecordChain();
     const Vector3 scale = own->lossyScale();
     if (reshape || scale != body.world_scale) {
         if (body.in_world) collision_world_->removeCollisionObject(&body.object);

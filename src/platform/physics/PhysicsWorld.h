@@ -44,9 +44,9 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // Brings every registered collider up to date. Only colliders whose transform carries the
-    // world's current move epoch can have moved; their chains of local values are compared with the
-    // last sync's, and those that changed are handed to Bullet. For the rest only the colliders' own
-    // fields are compared. Then the world starts its next move epoch.
+    // world's current move epoch can have moved: those are handed to Bullet again (one moved and
+    // put back leaves Bullet as it was). For the rest only the colliders' own fields are compared.
+    // Then the world starts its next move epoch.
     void SyncTransforms();
     // Queries on the state of the last sync (Physics syncs first); see Physics::Raycast.
     bool Raycast(const Vector3& origin, const Vector3& direction, float max_distance, RaycastHit& hit,
@@ -69,33 +69,13 @@ private:
     friend class Collider;
     struct RayQuery;
     struct OverlapQuery;
-    struct Local {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    // One transform of the chain from a collider's own transform up to the root, as last synced.
-    // The world pose is a function of these local values alone, so an equal chain is an equal pose.
-    struct Link {
-        const Transform* transform;
-        Local local;
-    };
-    // A registered collider and its chain as last synced. Every sync reads these for thousands of
-    // static colliders, so they sit side by side here rather than behind each collider's pointers.
+    // A registered collider. Every sync reads these for thousands of static colliders, so they sit
+    // side by side here rather than behind each collider's pointers.
     struct Entry {
-        static constexpr size_t kInlineLinks = 3;  // most pieces sit a few levels deep
         Collider* collider;
         ColliderBody* body;
         const Transform* own;
-        size_t chain_length = 0;  // 0 until the first sync
-        Link links[kInlineLinks];
-        std::vector<Link> deeper_links;
-
-        const Link& link(size_t i) const {
-            return i < kInlineLinks ? links[i] : deeper_links[i - kInlineLinks];
-        }
-        bool Moved() const;
-        void RecordChain();
+        bool synced = false;  // false until the first sync places it
     };
     struct TriggerPair {
         Collider* trigger;
@@ -107,8 +87,7 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider, bool report_exits);
-    // check_moves false: the chains are known to be as last recorded.
-    void Sync(Entry& entry, bool check_moves);
+    void Sync(Entry& entry, bool moved);
     void RunRay(RayQuery& query);
     void UpdateTriggers();
     void NotifyPair(const TriggerPair& pair, bool enter);
