@@ -124,6 +124,37 @@ TEST_P(ChangeCountTest, CountsEveryNewPlacementAndParent) {
     EXPECT_EQ(Transform::changeCount() != before, GetParam().counts);
 }
 
+// World values are kept between changes: each change must reach the values kept below it.
+TEST_P(ChangeCountTest, KeptWorldValuesFollowTheChange) {
+    Transform* parent = Make("parent");
+    parent->SetPosition({1, 2, 3});
+    parent->SetEulerAngles({0, 30, 0});
+    Transform* t = Make("t", parent);
+    t->SetLocalPosition({0, 0, 1});
+    t->SetLocalScale(Vector3(1.5f));
+    Transform* below = Make("below", t);
+    below->SetLocalPosition({1, 0, 0});
+    below->SetLocalEulerAngles({10, 0, 0});
+    Transform* elsewhere = Make("elsewhere");
+    elsewhere->SetPosition({5, 0, 0});
+    elsewhere->SetLocalScale(Vector3(3.0f));
+    for (Transform* read : {t, below}) {
+        read->position();
+        read->rotation();
+        read->lossyScale();
+    }
+
+    GetParam().change(*t, *elsewhere);
+    for (Transform* read : {t, below}) {
+        const Matrix4x4 m = read->localToWorldMatrix();
+        ExpectNear(read->position(), Vector3(m[3]));
+        ExpectNear(read->forward(), glm::normalize(Vector3(m[2])));
+        ExpectNear(read->up(), glm::normalize(Vector3(m[1])));
+        ExpectNear(read->lossyScale(), {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])),
+                                        glm::length(Vector3(m[2]))});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, ChangeCountTest,
     ::testing::Values(
