@@ -40,6 +40,56 @@ float StopDistanceCue::BrakingDistance(const MainController& run, float share, f
     return distance;
 }
 
+namespace {
+
+// The least and the most `curve` takes anywhere: each piece between two keys lies within the hull of
+// its Bezier points, and before the first and after the last key it holds the end values.
+std::pair<float, float> Range(const platform::AnimationCurve& curve) {
+    if (curve.keys.empty()) return {0.0f, 0.0f};
+    float least = std::min(curve.keys.front().value, curve.keys.back().value);
+    float most = std::max(curve.keys.front().value, curve.keys.back().value);
+    for (size_t i = 1; i < curve.keys.size(); ++i) {
+        const platform::Keyframe& a = curve.keys[i - 1];
+        const platform::Keyframe& b = curve.keys[i];
+        const float third = (b.time - a.time) / 3.0f;
+        for (const float v : {a.value, a.value + a.outTangent * third, b.value - b.inTangent * third}) {
+            least = std::min(least, v);
+            most = std::max(most, v);
+        }
+    }
+    return {least, most};
+}
+
+}  // namespace
+
+StopDistanceCue::Bounds StopDistanceCue::BrakingDistanceBounds(const MainController& run, float share) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float brake = (share + 1.0f) * run.brake_forece_multipler;
+    const auto [least, most] = Range(run.spd_minus_delta);
+    // The margins stand for the rounding of a thousand float steps, far below them.
+    const float slowest = (brake + least * run.max_speed_delta) * 0.99f;
+    const float fastest = (brake + most * run.max_speed_delta) * 1.01f;
+    const float v = std::fabs(run.move_speed), last = run.max_speed_delta,
+                step = platform::Time::fixedDeltaTime();
+    if (!(v > last)) return {0.0f, 0.0f};  // not a single step is walked
+    if (!(fastest > 0.0f)) return {kInfinity, kInfinity};
+    // Slowing by at most s a step, the speeds stay above the line from v down by s a step, and the
+    // steps go on at least until it reaches the last speed walked: over (v - last) / s steps whose
+    // speeds sum to at least (v - last)(v + last - 2s) / 2s.
+    const float low =
+        std::max(0.0f, step * (v - last) * (v + last - 2.0f * fastest) / (2.0f * fastest) * 0.99f - 0.01f);
+    // Slowing by at least s a step, the speeds sum to under v² / 2s.
+    const float high = slowest > 0.0f ? step * v * v / (2.0f * slowest) * 1.01f + 0.01f : kInfinity;
+    return {low, high};
+}
+
+bool StopDistanceCue::StopsWithin(const MainController& run, float room) {
+    const Bounds bounds = BrakingDistanceBounds(run, kFirmBrake);
+    if (bounds.high < room) return true;
+    if (!(bounds.low < room)) return false;
+    return BrakingDistance(run, kFirmBrake, room) < room;
+}
+
 void StopDistanceCue::Update() {
     const MainController* run = MainController::Instance.get();
     const GameEvents* rules = run ? run->events.get() : nullptr;
@@ -62,7 +112,7 @@ void StopDistanceCue::Update() {
         return;
     }
     if (ahead > kRange) {
-        if (BrakingDistance(*run, kFirmBrake, kRoom * ahead) < kRoom * ahead) {
+        if (StopsWithin(*run, kRoom * ahead)) {
             Hide();
             return;
         }

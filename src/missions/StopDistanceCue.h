@@ -38,8 +38,20 @@ public:
     static float BrakingDistance(const MainController& run, float share,
                                  float enough = std::numeric_limits<float>::infinity());
 
+    // Bounds on BrakingDistance(run, share) found without walking the steps: each step slows the
+    // train by no less and no more than the least and the most the controller's coasting curve can
+    // add to the brake. `high` is infinite when the least slowing is not above zero.
+    struct Bounds {
+        float low;
+        float high;
+    };
+    static Bounds BrakingDistanceBounds(const MainController& run, float share);
+
     void Update() override;
 
 private:
+    // Whether a firm brake stops the train within `room`: the bounds settle it but near the point of
+    // the call, where the steps are walked.
+    static bool StopsWithin(const MainController& run, float room);
     void Hide();
 };

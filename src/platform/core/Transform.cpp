@@ -49,7 +49,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return local_scale_;
-    if (lossy_scale_.at != change_count_) lossy_scale_ = {parent_->lossyScale() * local_scale_, change_count_};
+    if (lossy_scale_.at != change_count_)
+        lossy_scale_ = {parent_->lossyScale() * local_scale_, change_count_};
     return lossy_scale_.value;
 }
 

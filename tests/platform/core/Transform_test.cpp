@@ -150,8 +150,8 @@ TEST_P(ChangeCountTest, KeptWorldValuesFollowTheChange) {
         ExpectNear(read->position(), Vector3(m[3]));
         ExpectNear(read->forward(), glm::normalize(Vector3(m[2])));
         ExpectNear(read->up(), glm::normalize(Vector3(m[1])));
-        ExpectNear(read->lossyScale(), {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])),
-                                        glm::length(Vector3(m[2]))});
+        ExpectNear(read->lossyScale(),
+                   {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
     }
 }
 
