@@ -23,16 +23,26 @@ echo
 echo "| what | this machine | target |"
 echo "| --- | --- | --- |"
 
+# Simulated seconds per wall second of one whole run: the simulated time is the run's own (its summary
+# line's), since a run can end before its stop_after (line 1's free ride ends with a win).
+speed() {
+    local start end simulated
+    start=$(date +%s%N)
+    "$@" >"$tmp/out" 2>/dev/null || true
+    end=$(date +%s%N)
+    simulated=$(sed -nE 's/.*"event":"summary"[^}]*"time":([0-9.]+).*/\1/p' "$tmp/out")
+    awk -v s="${simulated:-0}" -v ns="$((end - start))" 'BEGIN {printf "%.0f\n", s / (ns / 1e9)}'
+}
 speeds=()
-for line in 1 2 3; do
+for line in 1 2 3 4 5; do
     file=$(scenario free$line "{\"line\": $line, \"mission\": 0, \"stop_after\": 900}")
-    speeds+=("$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median | awk '{printf "%.0f", 900 / $1}')")
+    speeds+=("$(for _ in $(seq "$RUNS"); do speed taskset -c 0 "$SIM" --scenario "$file"; done | median)")
 done
-echo "| headless free ride, simulated s per wall s, one core, lines 1/2/3 | ${speeds[0]}× / ${speeds[1]}× / ${speeds[2]}× | ≥ 2 000× |"
+echo "| headless free ride, simulated s per wall s, one core, lines 1/2/3/4/5 | ${speeds[0]}× / ${speeds[1]}× / ${speeds[2]}× / ${speeds[3]}× / ${speeds[4]}× | ≥ 2 000× |"
 
 file=$(scenario mission '{"line": 1, "mission": 1, "stop_after": 45}')
-wall=$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median)
-echo "| headless mission run of 45 s, whole process, one core | $(awk -v w="$wall" 'BEGIN {printf "%.0f", 45 / w}')× | ≥ 500× |"
+mission=$(for _ in $(seq "$RUNS"); do speed taskset -c 0 "$SIM" --scenario "$file"; done | median)
+echo "| headless mission run of 45 s, whole process, one core | ${mission}× | ≥ 500× |"
 
 file=$(scenario start '{"line": 1, "mission": 1, "stop_after": 0}')
 wall=$(runs taskset -c 0 "$SIM" --scenario "$file" | awk '{print $1}' | median)

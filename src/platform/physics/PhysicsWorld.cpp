@@ -431,10 +431,82 @@ struct PhysicsWorld::OverlapQuery : btCollisionWorld::ContactResultCallback {
         const btCollisionObject* self = &BodyOf(trigger).object;
         const btCollisionObject* hit =
             a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
-        auto* other = static_cast<Collider*>(hit->getUserPointer());
+        Found(static_cast<Collider*>(hit->getUserPointer()));
+        return 0;
+    }
+
+    void Found(Collider* other) {
         if (other && (found.empty() || found.back() != ColliderPair{&trigger, other}))
             found.push_back({&trigger, other});
-        return 0;
+    }
+};
+
+namespace {
+
+// What Bullet's narrow phase would say of two boxes, where the boxes' projections settle it. Bullet
+// rounds a box's edges by its collision margin: its core, the box shrunk by the margin, grows back
+// by it in every direction. Projected on any axis, that core's interval is the box's shrunk by the
+// margin times the sum of the axis's cosines with the box's sides. On the 15 axes that can separate
+// two boxes (faces' normals, crosses of edges): a gap on one, and the boxes are apart however they
+// are rounded; cores overlapping on all, and they overlap however deep Bullet measures it. `slack`
+// covers Bullet's float error in between; anything closer is left to Bullet.
+enum class BoxVerdict { Apart, Overlapping, Unsure };
+
+BoxVerdict JudgeBoxes(const ColliderBody& a, const ColliderBody& b, btScalar slack) {
+    const btMatrix3x3& ra = a.object.getWorldTransform().getBasis();
+    const btMatrix3x3& rb = b.object.getWorldTransform().getBasis();
+    const btVector3 between =
+        b.object.getWorldTransform().getOrigin() - a.object.getWorldTransform().getOrigin();
+    const btScalar margin_a = a.shape->getMargin(), margin_b = b.shape->getMargin();
+    bool cores_overlap = true;
+    auto apart_along = [&](const btVector3& axis) {
+        const btScalar length = axis.length();
+        if (length < 1e-4f) return false;  // parallel edges: the faces' normals decide
+        const btVector3 unit = axis / length;
+        btScalar reach = 0, shrink = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar cos_a = std::fabs(ra.getColumn(i).dot(unit)),
+                           cos_b = std::fabs(rb.getColumn(i).dot(unit));
+            reach += cos_a * a.half_extents[i] + cos_b * b.half_extents[i];
+            shrink += cos_a * margin_a + cos_b * margin_b;
+        }
+        const btScalar overlap = reach - std::fabs(between.dot(unit));
+        if (overlap - shrink < slack) cores_overlap = false;
+        return overlap < -slack;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (apart_along(ra.getColumn(i)) || apart_along(rb.getColumn(i))) return BoxVerdict::Apart;
+        for (int j = 0; j < 3; ++j)
+            if (apart_along(ra.getColumn(i).cross(rb.getColumn(j)))) return BoxVerdict::Apart;
+    }
+    return cores_overlap ? BoxVerdict::Overlapping : BoxVerdict::Unsure;
+}
+
+}  // namespace
+
+// The broad phase's candidates for one trigger, each handed to Bullet's pair test (GJK and EPA, most
+// of a trigger test's cost) but for two boxes whose projections settle it.
+struct PhysicsWorld::TriggerScan : btBroadphaseAabbCallback {
+    TriggerScan(btCollisionWorld& w, OverlapQuery& q) : world(w), query(q), body(BodyOf(q.trigger)) {}
+    btCollisionWorld& world;
+    OverlapQuery& query;
+    ColliderBody& body;
+
+    // Far beyond the float error of positions a few kilometres out.
+    static constexpr btScalar kSlack = 0.02f;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object == &body.object || !query.needsCollision(object->getBroadphaseHandle())) return true;
+        Collider* other = ColliderOf(proxy);
+        const ColliderBody& other_body = BodyOf(*other);
+        const BoxVerdict verdict =
+            body.kind == ColliderBody::Kind::Box && other_body.kind == ColliderBody::Kind::Box
+                ? JudgeBoxes(body, other_body, kSlack)
+                : BoxVerdict::Unsure;
+        if (verdict == BoxVerdict::Overlapping) query.Found(other);
+        if (verdict == BoxVerdict::Unsure) world.contactPairTest(&body.object, object, query);
+        return true;
     }
 };
 
@@ -448,7 +520,10 @@ void PhysicsWorld::UpdateTriggers() {
     for (const Entry& entry : entries_) {
         if (!entry.collider->isTrigger || !entry.body->in_world) continue;
         OverlapQuery query(*entry.collider, now);
-        collision_world_->contactTest(&entry.body->object, query);
+        TriggerScan scan(*collision_world_, query);
+        btVector3 lo, hi;
+        entry.body->object.getCollisionShape()->getAabb(entry.body->object.getWorldTransform(), lo, hi);
+        broadphase_->aabbTest(lo, hi, scan);
     }
     if (now.empty() && pairs_.empty()) return;
 

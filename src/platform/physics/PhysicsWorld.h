@@ -69,6 +69,7 @@ private:
     friend class Collider;
     struct RayQuery;
     struct OverlapQuery;
+    struct TriggerScan;
     // A registered collider. Every sync reads these for thousands of static colliders, so they sit
     // side by side here rather than behind each collider's pointers.
     struct Entry {

@@ -1,6 +1,7 @@
 // PhysicsWorld: trigger enter/exit in the physics step, and the colliders' life in the world.
 #include "platform/physics/PhysicsWorld.h"
 
+#include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -95,6 +96,68 @@ TEST_F(TriggerTest, TouchingFacesOverlapAndAGapDoesNot) {
     train->transform()->SetPosition({2.95f, 0.0f, 0.0f});
     Step();
     EXPECT_EQ(Take().size(), 2u);
+}
+
+btVector3 Bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+
+// Bullet's own answer for two boxes: do they touch or overlap?
+bool BulletSaysTheyMeet(const btVector3& half_a, const btTransform& pose_a, const btVector3& half_b,
+                        const btTransform& pose_b) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld bullet(&dispatcher, &broadphase, &configuration);
+    btBoxShape shape_a(half_a), shape_b(half_b);
+    btCollisionObject a, b;
+    a.setCollisionShape(&shape_a);
+    a.setWorldTransform(pose_a);
+    b.setCollisionShape(&shape_b);
+    b.setWorldTransform(pose_b);
+    struct Meeting : btCollisionWorld::ContactResultCallback {
+        bool met = false;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            met = met || point.getDistance() <= 0;
+            return 0;
+        }
+    } meeting;
+    bullet.contactPairTest(&a, &b, meeting);
+    return meeting.met;
+}
+
+// Box pairs are mostly judged by their projections instead of Bullet's narrow phase; the answer must
+// stay Bullet's everywhere, also a hair from a face, along an edge and at a rounded corner.
+TEST_F(TriggerTest, BoxPairsMeetWhereBulletsNarrowPhaseSaysTheyDo) {
+    Station();  // 4 m cube at the origin
+    const Vector3 size{2.0f, 1.0f, 3.0f};
+    BoxCollider* car = Box("Car", {20.0f, 0.0f, 0.0f}, size);
+    car->gameObject()->AddComponent<Rigidbody>();
+    int meetings = 0;
+    for (const Vector3 heading : {Vector3(1, 0, 0), Vector3(1, 1, 0), Vector3(1, 1, 1)})
+        for (const Vector3 euler :
+             {Vector3(0, 0, 0), Vector3(0, 30, 0), Vector3(0, 45, 0), Vector3(20, 45, 10)}) {
+            car->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+            Step();
+            Take();
+            bool inside = false;
+            for (float d = 6.0f; d > 2.0f; d -= 0.0137f) {
+                car->transform()->SetPositionAndRotation(Math::Normalized(heading) * d, Math::Euler(euler));
+                Step();
+                for (const std::string& event : Take())
+                    if (event.starts_with("Station.")) inside = event == "Station.Enter(Car)";
+                const Transform& t = *car->transform();
+                const Quaternion q = t.rotation();
+                const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), Bt(t.position()));
+                const bool met =
+                    BulletSaysTheyMeet({2, 2, 2}, btTransform::getIdentity(), Bt(size * 0.5f), pose);
+                meetings += met;
+                ASSERT_EQ(inside, met) << "heading " << heading.x << heading.y << heading.z << ", turned "
+                                       << euler.y << ", " << d << " m out";
+            }
+        }
+    EXPECT_GT(meetings, 0);
 }
 
 TEST_F(TriggerTest, NoEventsWithoutARigidbody) {
