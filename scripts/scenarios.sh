@@ -30,6 +30,7 @@ write_corpus() {
   done
   cat > "$dir/menu-into-a-run.json" <<'JSON'
 {"scene": "Menu", "script": [
+  {"t": 0.05, "click": "MenuCanvas/Rewards/DailyReward/Panel/Card/Close"},
   {"t": 0.1, "click": "MenuCanvas/Start/Play"},
   {"t": 0.2, "click": "MenuCanvas/Line/Pages/Page0/Line1/Missions"},
   {"t": 0.3, "click": "MenuCanvas/Level/Missions/Mission1"},

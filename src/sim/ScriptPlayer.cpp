@@ -7,6 +7,7 @@
 
 #include "content/scenes/GameSceneNames.h"
 #include "driving/MainController.h"
+#include "platform/app/Screen.h"
 #include "platform/core/EchoedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,9 @@
 #include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace gsn = GameSceneNames;
 
@@ -81,7 +85,20 @@ bool ScriptPlayer::Shown(const platform::GameObject& widget) {
 bool ScriptPlayer::Click(const std::string& path) {
     platform::GameObject* widget = platform::World::Current().Find(path);
     auto* button = widget && Shown(*widget) ? widget->GetComponent<platform::Button>() : nullptr;
-    return button && button->Click();
+    return button && Reachable(*widget) && button->Click();
+}
+
+bool ScriptPlayer::Reachable(const platform::GameObject& widget) {
+    const auto* rect = widget.GetComponent<platform::RectTransform>();
+    if (!rect) return false;
+    const float width = static_cast<float>(platform::Screen::width());
+    const float height = static_cast<float>(platform::Screen::height());
+    const std::vector<platform::Graphic*> hits =
+        platform::EventSystem::current().RaycastAll(rect->ScreenRect(width, height).center());
+    if (hits.empty()) return false;
+    for (const platform::Transform* t = hits.front()->transform(); t; t = t->parent())
+        if (t->gameObject() == &widget) return true;
+    return false;
 }
 
 bool ScriptPlayer::Walk(platform::Vector2 stick, double until) {

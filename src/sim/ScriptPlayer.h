@@ -26,10 +26,13 @@ public:
     // Steps that did nothing.
     int failed() const { return failed_; }
 
-    // Presses the button at object path `path` if it is shown and pressable now.
+    // Presses the button at object path `path` if it is shown and pressable now, and a finger on
+    // its centre would reach it (no other panel covers it there).
     static bool Click(const std::string& path);
     // On screen: active, and under no switched-off canvas.
     static bool Shown(const platform::GameObject& widget);
+    // The top-most raycast target at the widget's centre is the widget or a part of it.
+    static bool Reachable(const platform::GameObject& widget);
 
 private:
     bool Perform(const Scenario::Step& step, double t);

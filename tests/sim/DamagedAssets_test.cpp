@@ -176,6 +176,7 @@ TEST_F(AssetsCopy, AnUndamagedCopyRunsAsTheOriginal) {
 TEST_F(AssetsCopy, ADamagedLineEndsASessionThatReachesIt) {
     EditJson(kLines, [](Json& j) { FirstLine(j)["Nodes"][1]["id"] = 99; })(assets());
     const Outcome o = Sim(R"({"scene": "Menu", "script": [
+        {"t": 0.05, "click": "MenuCanvas/Rewards/DailyReward/Panel/Card/Close"},
         {"t": 0.1, "click": "MenuCanvas/Start/Play"},
         {"t": 0.2, "click": "MenuCanvas/Line/Pages/Page0/Line1/Missions"},
         {"t": 0.3, "click": "MenuCanvas/Level/Missions/Mission1"},

@@ -53,11 +53,13 @@ protected:
 
 TEST_F(MenuFlow, FromTheStartPanelToAWonMissionAndBackWithItsCoins) {
     Load();
-    Play({Click(0.1, Names::kPlay), Click(0.2, kLine1), Click(0.3, Mission(1)), Click(0.4, Names::kGo),
-          Click(1.0, GameSceneNames::kWinMenu, 300.0)});
+    // A first start opens the day's reward over the start panel: it is claimed first.
+    Play({Click(0.05, Names::kDailyRewardClaim), Click(0.1, Names::kPlay), Click(0.2, kLine1),
+          Click(0.3, Mission(1)), Click(0.4, Names::kGo), Click(1.0, GameSceneNames::kWinMenu, 300.0)});
     ASSERT_EQ(platform::SceneManager::ActiveSceneName(), "Menu");
     EXPECT_TRUE(Shown(Names::kStart));
-    const int reward = StaticData::GetMission(1).reward;
+    // The first day's reward and the mission's.
+    const int reward = 100 + StaticData::GetMission(1).reward;
     EXPECT_EQ(TextAt(Names::kCoins), std::to_string(reward));
     EXPECT_EQ(platform::Prefs::GetInt("gold"), reward);
 
@@ -76,8 +78,8 @@ TEST_F(MenuFlow, FromTheStartPanelToAWonMissionAndBackWithItsCoins) {
 
 TEST_F(MenuFlow, FreeRideGoesThroughTheTrainScreenIntoARunOfThatLine) {
     Load();
-    Play({Click(0.1, Names::kFreeRide), Click(0.2, "MenuCanvas/Line/Pages/Page0/Line2/FreeRide"),
-          Click(0.3, Names::kGo)},
+    Play({Click(0.05, Names::kDailyRewardClaim), Click(0.1, Names::kFreeRide),
+          Click(0.2, "MenuCanvas/Line/Pages/Page0/Line2/FreeRide"), Click(0.3, Names::kGo)},
          2.0);
     EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Game");
     EXPECT_EQ(StaticData::CurrentLine, 2);
@@ -85,16 +87,47 @@ TEST_F(MenuFlow, FreeRideGoesThroughTheTrainScreenIntoARunOfThatLine) {
 }
 
 // Through metro-sim itself: a run's UPGRADES opens the menu on the upgrade screen, where a track's
-// buy button is there to be pressed.
+// buy button is there to be pressed once the day's reward that opens over it is claimed.
 TEST(MenuFlowSim, UpgradesFromARunOpensTheUpgradeScreen) {
     const SimRun run = SimRun::Of(R"({"line": 1, "mission": 1, "script": [
         {"t": 1, "click": "GameCanvas/WinScreen/Upgrades", "wait": 300},
+        {"t": 1, "click": "MenuCanvas/Rewards/DailyReward/Panel/Card/Close", "wait": 5},
         {"t": 1, "click": "MenuCanvas/Upgrades/Tracks/Speed/Buy", "wait": 5}]})");
     const auto& summary = run.summary();
     EXPECT_EQ(summary["outcome"], "win");
     EXPECT_EQ(summary["failed_steps"], 0);
     EXPECT_EQ(summary["prefs"]["Train0"], "1,0,0,True");
     EXPECT_EQ(summary["gold"], summary["prefs"]["gold"]);
+}
+
+// A click presses what a finger on the button's centre would: a panel over it takes the press, so
+// the step fails and the button underneath does nothing.
+TEST(MenuFlowSim, AButtonUnderAnotherPanelIsNotPressed) {
+    const struct {
+        const char* name;
+        const char* steps;
+        int failed;
+    } cases[] = {
+        {"PLAY under the day's reward", R"({"t": 0.1, "click": "MenuCanvas/Start/Play"})", 1},
+        {"PLAY under the open reward wheel",
+         R"({"t": 0.1, "click": "MenuCanvas/Rewards/DailyReward/Panel/Card/Close"},
+            {"t": 0.2, "click": "MenuCanvas/Start/Wheel", "wait": 5},
+            {"t": 0.3, "click": "MenuCanvas/Start/Play"})",
+         1},
+        {"PLAY once the wheel is closed again",
+         R"({"t": 0.1, "click": "MenuCanvas/Rewards/DailyReward/Panel/Card/Close"},
+            {"t": 0.2, "click": "MenuCanvas/Start/Wheel", "wait": 5},
+            {"t": 0.3, "click": "MenuCanvas/Rewards/Wheel/Panel/Card/Close"},
+            {"t": 0.4, "click": "MenuCanvas/Start/Play"})",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const SimRun run = SimRun::Of(std::string(R"({"scene": "Menu", "script": [)") + c.steps + "]}");
+        EXPECT_EQ(run.summary()["failed_steps"], c.failed);
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning, "\"MenuCanvas/Start/Play\""), c.failed);
+    }
 }
 
 TEST(MenuFlowSim, AClickOnNothingPressableFailsWithOneLineNamingThePath) {

@@ -16,12 +16,13 @@ namespace {
 namespace Names = MenuSceneNames;
 
 // The steps after the claim wait for their buttons: the wheel's open only once an advertisement is
-// ready. The last press, well after the spin, dismisses its pop-up and ends the session.
-std::string Session(const std::string& ads) {
+// ready. The last press, well after the spin, ends the session: the prize pop-up's OK, which covers
+// the panel's close, or the close when there was no spin.
+std::string Session(const std::string& ads, const char* last_press) {
     return std::string(R"({"scene": "Menu", "ads": ")") + ads + R"(", "stop_after": 60, "script": [)" +
            R"({"t": 0.1, "click": ")" + Names::kDailyRewardClaim + R"("},)" + R"({"t": 0.2, "click": ")" +
            Names::kWheel + R"(", "wait": 5},)" + R"({"t": 0.3, "click": ")" + Names::kSpin +
-           R"(", "wait": 5},)" + R"({"t": 20, "click": ")" + Names::kWheelClose + R"("}]})";
+           R"(", "wait": 5},)" + R"({"t": 20, "click": ")" + last_press + R"("}]})";
 }
 
 TEST(RewardsFlow, ClaimTheDailyRewardThenSpinTheWheelForAWatchedAdvertisement) {
@@ -32,7 +33,7 @@ TEST(RewardsFlow, ClaimTheDailyRewardThenSpinTheWheelForAWatchedAdvertisement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ads);
         LogCapture log;
-        const SimRun run = SimRun::Of(Session(c.ads));
+        const SimRun run = SimRun::Of(Session(c.ads, c.spins ? Names::kWheelWinOk : Names::kWheelClose));
         const auto& summary = run.summary();
         EXPECT_EQ(summary["failed_steps"], 0);
         EXPECT_EQ(log.Contains("Вы выйграли приз №"), c.spins);
@@ -62,7 +63,7 @@ TEST(RewardsFlow, BackFromARunTheWheelStillSpins) {
         R"({"t": 0.4, "click": "MenuCanvas/Level/Missions/Mission1"},)" + R"({"t": 0.5, "click": ")" +
         Names::kGo + R"("},)" + R"({"t": 1, "click": "GameCanvas/WinScreen/Menu", "wait": 300},)" +
         R"({"t": 150, "click": ")" + Names::kWheel + R"(", "wait": 5},)" + R"({"t": 151, "click": ")" +
-        Names::kSpin + R"(", "wait": 5},)" + R"({"t": 170, "click": ")" + Names::kWheelClose + R"("}]})");
+        Names::kSpin + R"(", "wait": 5},)" + R"({"t": 170, "click": ")" + Names::kWheelWinOk + R"("}]})");
     EXPECT_EQ(run.summary()["outcome"], "win");
     EXPECT_EQ(run.summary()["failed_steps"], 0);
     EXPECT_EQ(log.Count(platform::LogLevel::Info, "Вы выйграли приз №"), 1);
