@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/app/Application.h"
+#include "platform/core/EchoedText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/net/Web.h"
@@ -28,10 +29,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 // Downloaded text in a log line: short and printable.
 std::string Shown(std::string_view text) {
-    std::string shown(text.substr(0, 80));
-    std::replace_if(
-        shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
-    return shown;
+    return platform::EchoedText::Printable(text, 80);
 }
 
 }  // namespace
@@ -132,8 +130,19 @@ platform::Routine CrossPromoBanner::ShowBanner() {
     const auto picture = platform::Web::GetImage(chosen.img);
     co_await picture->Wait();
 
+    // Only a picture makes a banner: without one it would be a black patch that opens a store page
+    // the player never saw advertised.
+    const std::string no_banner = "CrossPromoBanner: no banner, the picture " +
+                                  platform::EchoedText::Quoted(chosen.img, 120);
+    if (!picture->succeeded()) {
+        platform::Log::Warning(no_banner + " could not be downloaded (" + picture->error() + ")");
+        co_return;
+    }
     auto texture = std::make_shared<platform::Texture2D>(1, 1, platform::Texture2D::Format::RGB24);
-    texture->LoadImage(picture->bytes());
+    if (!texture->LoadImage(picture->bytes())) {
+        platform::Log::Warning(no_banner + " cannot be shown");
+        co_return;
+    }
     auto sprite = std::make_shared<platform::Sprite>();
     sprite->name = "CrossPromo " + chosen.bundle;
     sprite->rect = {0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};

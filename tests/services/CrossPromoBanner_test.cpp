@@ -148,6 +148,41 @@ TEST_F(BannerTest, ShowsAPictureOfAnotherGameAndOpensItsStorePage) {
     EXPECT_FALSE(canvas->enabled());
 }
 
+// Each way the picture can fail: the banner never shows, so nothing black is there to press.
+TEST_F(BannerTest, ABannerWhosePictureFailsStaysHidden) {
+    server.Serve("/oversized.png", std::string(platform::Web::kImageLimits.max_bytes + 10, 'x'), "image/png");
+    server.Serve("/wide.png", MakePng(2049, 1, 250, 120, 0), "image/png");
+    server.Serve("/text.png", "<html>not found</html>", "image/png");
+    server.Hang("/stalled.png");
+    const struct {
+        const char* name;
+        const char* picture;
+        const char* reason;
+        double seconds;
+    } cases[] = {
+        {"missing (404)", "/missing.png", "could not be downloaded", 5.0},
+        {"over its size limit", "/oversized.png", "could not be downloaded", 5.0},
+        {"over 2048 px a side", "/wide.png", "cannot be shown", 5.0},
+        {"not a picture", "/text.png", "cannot be shown", 5.0},
+        {"a server that never answers", "/stalled.png", "could not be downloaded",
+         platform::Web::kImageLimits.timeout_seconds + 5.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrossPromoData::isCrossShowed = false;
+        server.Serve("/promo/example/android.txt", server.Url(c.picture) + ";com.example.other");
+        log.Clear();
+        CrossPromoBanner* banner = Make();
+        ASSERT_TRUE(StepUntil([&] { return log.Contains("CrossPromoBanner: no banner"); }, c.seconds));
+        EXPECT_TRUE(log.Contains(server.Url(c.picture) + "\" " + c.reason)) << log.lines().back().text;
+        Step(10);
+        EXPECT_FALSE(canvas->enabled());
+        EXPECT_FALSE(image->sprite);
+        EXPECT_TRUE(banner->bannerAppURL.empty());
+        world.DestroyImmediate(banner->gameObject());
+    }
+}
+
 struct HiddenCase {
     const char* name;
     bool serve_list;
