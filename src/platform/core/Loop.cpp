@@ -1,5 +1,7 @@
 #include "platform/core/Loop.h"
 
+#include <algorithm>
+
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -7,12 +9,20 @@
 
 namespace platform {
 
+static_assert(TimeState{}.max_fixed_steps_per_frame * TimeState{}.fixed_delta_time >= Loop::kLongestFrame,
+              "the longest frame a window hands the loop must be covered by its physics steps");
+
 void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
     TimeState& t = world.time();
     t.frame_count += 1;
     t.unscaled_delta_time = static_cast<float>(real_seconds);
     t.unscaled_time += real_seconds;
-    t.delta_time = static_cast<float>(real_seconds * t.time_scale);
+    // Game time gets no more than the physics steps can cover: were the steps capped alone, a slow
+    // device's train would cover less ground per game second and its time limits would be harder.
+    const double step = t.fixed_delta_time;
+    const double room = std::max(t.max_fixed_steps_per_frame * step - t.fixed_accumulator, 0.0);
+    const double scaled_seconds = std::min(real_seconds * t.time_scale, room);
+    t.delta_time = static_cast<float>(scaled_seconds);
     t.time += t.delta_time;
     world.SyncRoutineClock();
 
@@ -26,8 +36,7 @@ void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
 
     // 3. Physics steps: FixedUpdate of every active component, then the collision world's sync and
     //    trigger enter/exit. A time scale of 0 adds nothing to the accumulator: no steps run.
-    t.fixed_accumulator += real_seconds * t.time_scale;
-    const double step = t.fixed_delta_time;
+    t.fixed_accumulator += scaled_seconds;
     int steps = 0;
     // The small slack keeps float drift from skipping a step when one frame is exactly one step.
     while (t.fixed_accumulator + 1e-9 >= step && steps < t.max_fixed_steps_per_frame) {
@@ -39,7 +48,6 @@ void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
         t.in_fixed_step = false;
         ++steps;
     }
-    if (steps == t.max_fixed_steps_per_frame && t.fixed_accumulator > step) t.fixed_accumulator = 0.0;
 
     // 4. Update.
     world.RunUpdates();

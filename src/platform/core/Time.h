@@ -15,7 +15,9 @@ struct TimeState {
     uint64_t frame_count = 0;
     bool in_fixed_step = false;
     double fixed_accumulator = 0.0;
-    int max_fixed_steps_per_frame = 5;
+    // Enough steps to cover the longest frame a window hands the loop (0.25 s): below 4 fps the game
+    // slows down rather than a slow frame snowballing into ever more steps.
+    int max_fixed_steps_per_frame = 13;
 };
 
 // Read access for game code; values come from the current World.

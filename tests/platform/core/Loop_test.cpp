@@ -43,16 +43,19 @@ TEST_F(LoopTest, TimeScaleZeroStopsPhysicsAndGameTime) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
 }
 
-TEST_F(LoopTest, WindowFramesAccumulateStepsAndCapSlowFrames) {
+TEST_F(LoopTest, WindowFramesAccumulateStepsAndKeepGameTimeWithPhysics) {
     struct Case {
         double frame_seconds;
         int frames;
         int expected_steps;
+        double expected_game_time;
     };
     const Case cases[] = {
-        {1.0 / 60.0, 60, 50},  // 60 fps display, 50 Hz physics
-        {0.05, 10, 25},        // 20 fps: 2.5 steps a frame
-        {1.0, 2, 10},          // a 1 s stall runs at most 5 steps per frame
+        {1.0 / 60.0, 60, 50, 1.0},  // 60 fps display, 50 Hz physics
+        {0.05, 10, 25, 0.5},        // 20 fps: 2.5 steps a frame
+        {0.125, 16, 100, 2.0},      // 8 fps: more than the old five steps a frame, none dropped
+        {0.25, 4, 50, 1.0},         // the longest frame a window hands over is stepped whole
+        {1.0, 2, 26, 0.52},         // a longer stall: game time stops where the 13 steps do
     };
     for (const Case& k : cases) {
         World w;
@@ -60,6 +63,10 @@ TEST_F(LoopTest, WindowFramesAccumulateStepsAndCapSlowFrames) {
         Loop::Frame(w, 0.0);  // Start
         for (int i = 0; i < k.frames; ++i) Loop::Frame(w, k.frame_seconds);
         EXPECT_NEAR(counter->fixed, k.expected_steps, 1) << k.frame_seconds;
+        EXPECT_NEAR(w.time().time, k.expected_game_time, 0.02) << k.frame_seconds;
+        // Physics never falls behind the clock by more than the step in the accumulator.
+        EXPECT_NEAR(w.time().fixed_time, w.time().time, w.time().fixed_delta_time) << k.frame_seconds;
+        EXPECT_NEAR(w.time().unscaled_time, k.frames * k.frame_seconds, 1e-9) << k.frame_seconds;
     }
 }
 
