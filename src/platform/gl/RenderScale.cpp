@@ -1,6 +1,7 @@
 #include "platform/gl/RenderScale.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -51,7 +52,8 @@ void RenderScale::AddFrame(double seconds) {
     if (frames_at_step_ >= raise_wait_) just_raised_ = false;
     if (step_ == 0 || frames_at_step_ < raise_wait_) return;
     const double larger = kSteps[step_ - 1] / kSteps[step_];
-    if (typical * larger * larger < kBudget * kRaiseBelow) {
+    const bool at_display_pace = paced_ && typical <= kBudget * kDropAbove;
+    if (at_display_pace || typical * larger * larger < kBudget * kRaiseBelow) {
         Move(step_ - 1);
         just_raised_ = true;
     }
@@ -63,10 +65,13 @@ void RenderScale::Move(size_t to) {
     frames_at_step_ = 0;
 }
 
-float RenderScale::ScaleFor(int height) const {
-    if (height <= 0) return 1.0f;
+float RenderScale::ScaleFor(int width, int height) const {
+    if (width <= 0 || height <= 0) return 1.0f;
+    const double pixels = static_cast<double>(width) * height;
+    const float capped =
+        max_pixels_ > 0 && pixels > max_pixels_ ? static_cast<float>(std::sqrt(max_pixels_ / pixels)) : 1.0f;
     const float readable = static_cast<float>(kMinHeight) / static_cast<float>(height);
-    return std::min(1.0f, std::max(step(), readable));
+    return std::min(capped, std::max(capped * step(), readable));
 }
 
 }  // namespace platform

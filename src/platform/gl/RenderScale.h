@@ -10,8 +10,8 @@ namespace platform {
 // raise wait twice as long, so it does not swing between two sizes. A drop that does not make frames
 // at least a tenth shorter (where the time goes elsewhere than the scene's pixels, or the stretch to
 // the window costs what the smaller frame saves) is taken back, and the next drop waits twice as
-// long. It never goes below a readable size: kMinScale of the window, and never fewer than
-// kMinHeight rows.
+// long. It never goes below a readable size: kMinScale of the window (or of the pixel cap), and
+// never fewer than kMinHeight rows.
 class RenderScale {
 public:
     static constexpr double kMinScale = 0.6;
@@ -28,17 +28,27 @@ public:
     void Fix(float scale);
     bool fixed() const { return fixed_; }
 
+    // The most pixels the scene is drawn at, whatever the step (0: no cap): a phone's screen at its
+    // full pixel ratio holds more than its GPU fills in a frame. The steps then scale the capped size.
+    void CapPixels(long pixels) { max_pixels_ = pixels; }
+    // Frames that wait for the display (a browser's animation frames) are never shorter than its
+    // refresh, so a frame within the budget hides its headroom: once the wait at a size has passed,
+    // the larger one is tried, and a drop soon after makes the next try wait twice as long.
+    void PacedByDisplay() { paced_ = true; }
+
     // The wall time of a frame drawn at the current scale.
     void AddFrame(double seconds);
-    // The scale for a window `height` pixels tall: the current step, kept to kMinHeight rows (and
-    // never above 1).
-    float ScaleFor(int height) const;
+    // The scale for a window of width x height pixels: the current step of the capped size, kept to
+    // kMinHeight rows (and never above 1).
+    float ScaleFor(int width, int height) const;
     float step() const { return fixed_ ? fixed_scale_ : kSteps[step_]; }
 
 private:
     void Move(size_t to);
 
     bool fixed_ = false;
+    bool paced_ = false;
+    long max_pixels_ = 0;
     float fixed_scale_ = 1.0f;
     size_t step_ = 0;
     std::array<double, kWindow> frames_{};

@@ -75,7 +75,7 @@ bool Renderer::Init() {
 
 void Renderer::Render(World& world, int width, int height) {
     ++frame_;
-    const float scale = scale_.ScaleFor(height);
+    const float scale = scale_.ScaleFor(width, height);
     int scene_width = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     int scene_height = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     GLint window_frame = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -103,9 +105,9 @@ TEST(RenderScale, ReadableSizeAndFixedScales) {
     RenderScale scale;
     Play(scale, 1000, Scene(0.0, 0.300));
     ASSERT_FLOAT_EQ(scale.step(), RenderScale::kMinScale);
-    EXPECT_FLOAT_EQ(scale.ScaleFor(720), RenderScale::kMinScale);
-    EXPECT_FLOAT_EQ(scale.ScaleFor(480), 0.75f) << "kept to 360 rows";
-    EXPECT_FLOAT_EQ(scale.ScaleFor(300), 1.0f) << "a small window is never scaled";
+    EXPECT_FLOAT_EQ(scale.ScaleFor(1280, 720), RenderScale::kMinScale);
+    EXPECT_FLOAT_EQ(scale.ScaleFor(854, 480), 0.75f) << "kept to 360 rows";
+    EXPECT_FLOAT_EQ(scale.ScaleFor(533, 300), 1.0f) << "a small window is never scaled";
 
     const struct {
         float asked, kept;
@@ -117,6 +119,57 @@ TEST(RenderScale, ReadableSizeAndFixedScales) {
         EXPECT_TRUE(pinned.fixed());
         EXPECT_FLOAT_EQ(pinned.step(), f.kept) << f.asked;
     }
+}
+
+// A phone at pixel ratio 3 (2532x1170): the scene draws at no more than the cap's pixels, the steps
+// scale that, and the rows stay readable.
+TEST(RenderScale, PixelCapBoundsTheSceneAndTheStepsScaleIt) {
+    constexpr long kCap = 1'500'000;
+    const float phone = std::sqrt(kCap / (2532.0f * 1170.0f));
+    const struct {
+        const char* what;
+        int width, height;
+        double pixels_seconds;  // a frame's time at full size, following its pixel count
+        float expected;
+    } cases[] = {
+        {"under the cap: the full size", 1280, 720, 0.008, 1.0f},
+        {"a phone's full ratio is capped", 2532, 1170, 0.008, phone},
+        {"slow frames step the capped size down", 2532, 1170, 0.300, phone * RenderScale::kMinScale},
+        {"a short wide window keeps its readable rows", 4000, 380, 0.300, 360.0f / 380.0f},
+    };
+    for (const auto& c : cases) {
+        RenderScale scale;
+        scale.CapPixels(kCap);
+        Play(scale, 1000, Scene(0.0, c.pixels_seconds));
+        const float s = scale.ScaleFor(c.width, c.height);
+        EXPECT_NEAR(s, c.expected, 1e-3) << c.what;
+        EXPECT_LE(s * c.width * s * c.height, kCap * 1.001) << c.what;
+    }
+}
+
+// Frames paced by a 60 Hz display never show headroom; a size that fits is still found again, and
+// one that does not is tried less and less often.
+TEST(RenderScale, DisplayPacedFramesTryTheLargerSize) {
+    const double refresh = 1.0 / 60.0;
+    // The frame's work fits the refresh at 0.85 but not at the full size; the display rounds each
+    // frame up to a whole number of refreshes.
+    const auto paced = [&](double work) { return std::ceil(work / refresh - 1e-9) * refresh; };
+    const auto fits_below_full = [&](float s) { return paced(s >= 1.0f ? 0.020 : 0.014); };
+    RenderScale scale;
+    scale.PacedByDisplay();
+    const std::vector<float> steps = Play(scale, 20000, fits_below_full);
+    int at_085 = 0;
+    for (size_t i = 10000; i < steps.size(); ++i) at_085 += steps[i] == 0.85f;
+    EXPECT_GT(at_085, 9000) << "frames at the size that fits, in the second half";
+    EXPECT_LE(Changes({steps.begin() + 10000, steps.end()}), 24) << "tries of the full size back off";
+
+    // A scene that got light comes all the way back although no frame is shorter than the refresh.
+    RenderScale light;
+    light.PacedByDisplay();
+    Play(light, 1000, [&](float s) { return paced(0.090 * s * s); });
+    ASSERT_FLOAT_EQ(light.step(), RenderScale::kMinScale);
+    Play(light, 2000, [&](float) { return paced(0.004); });
+    EXPECT_FLOAT_EQ(light.step(), 1.0f);
 }
 
 }  // namespace
