@@ -8,6 +8,7 @@
 
 #include "content/scenes/ControllerActions.h"
 #include "content/scenes/GameSceneNames.h"
+#include "content/scenes/PauseWhenAway.h"
 #include "content/scenes/UiKit.h"
 #include "driving/MainController.h"
 #include "missions/GameEvents.h"
@@ -144,14 +145,15 @@ void PausePanel(Transform* canvas, Transform* driving_ui, MainController& contro
     Choice("Menu", parent, 0.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
     panel->SetActive(false);
 
-    ControllerActions::OnClick(
-        *UiKit::PushButton("Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II",
-                           UiKit::kControl, 32),
-        controller, [panel = Ref<GameObject>(panel)](MainController& c) {
-            if (PanelUp(c)) return;
-            panel->SetActive(true);
-            c.Pause();
-        });
+    platform::Button* pause = UiKit::PushButton(
+        "Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II", UiKit::kControl, 32);
+    ControllerActions::OnClick(*pause, controller, [panel = Ref<GameObject>(panel)](MainController& c) {
+        if (PanelUp(c)) return;
+        panel->SetActive(true);
+        c.Pause();
+    });
+    // On the canvas, which stays active on foot and under every panel.
+    canvas->gameObject()->AddComponent<PauseWhenAway>()->pause = pause;
 }
 
 // Stars over the reward, then how each stop went.

@@ -144,7 +144,8 @@ float PutTop(const Placer& at, Vector2 canvas, Shape shape) {
         at.Put(N::kPenalty, {0.5f * (w + kGap + kPenalty.x), y}, kPenalty);
         return under_row - name_band;
     }
-    at.Put(N::kTimer, {0.5f * w, row}, kTimer);
+    // Centred, unless a narrow screen's centre lies under the coins.
+    at.Put(N::kTimer, {std::max(0.5f * w, money_x + 0.5f * (kPill.x + kTimer.x) + kGap), row}, kTimer);
     const float goal_y = under_row - 0.5f * kGoal.y;
     at.Put(N::kGoal, {kMargin + 0.5f * kGoal.x, goal_y}, kGoal);
     at.Put(N::kPenalty, {0.5f * w, goal_y - 0.5f * kGoal.y - kGap - 0.5f * kPenalty.y}, kPenalty);

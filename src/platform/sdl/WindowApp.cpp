@@ -184,11 +184,18 @@ void WindowApp::Input(World& world) {
 }
 
 void WindowApp::HandleWindowEvent(World& world, const SDL_Event& event) {
+    const bool focus_lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    if (focus_lost || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        // A screenshot or benchmark run plays on, whatever window has the keys.
+        if (options_.screenshot.empty() && options_.bench <= 0.0)
+            presence_.Set(world, Presence::kUnfocused, focus_lost);
+        return;
+    }
     const bool minimizing = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
     const bool restoring = event.window.event == SDL_WINDOWEVENT_RESTORED;
     if (!(minimizing && !minimized_) && !(restoring && minimized_)) return;
     minimized_ = minimizing;
-    world.RunApplicationPause(minimized_);
+    presence_.Set(world, Presence::kHidden, minimized_);
     if (audio_) audio_->SetSuspended(minimized_);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/al/AudioOutput.h"
+#include "platform/app/Presence.h"
 #include "platform/gl/OffscreenTarget.h"
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/InputBridge.h"
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<AudioOutput> audio_;
     bool closing_ = false;
     bool minimized_ = false;
+    Presence presence_;
     bool shot_done_ = false;
     int result_ = 0;
     std::optional<int> sleep_setting_;  // the screen-saver setting last applied

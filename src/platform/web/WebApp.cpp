@@ -36,15 +36,22 @@ bool WebApp::Start(World& world) {
     input_ = std::make_unique<WebInput>();
     input_->OnFirstGesture(ResumeSound, nullptr);
     if (!renderer_.Init()) return false;
+    // WebGL hides which rasteriser draws, so the scale always follows the frame time: a phone GPU
+    // that keeps up never leaves the full size. The frames come at the display's pace.
+    renderer_.scale().CapPixels(kMostScenePixels);
+    renderer_.scale().PacedByDisplay();
     emscripten_set_visibilitychange_callback(
         this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
-            auto* app = static_cast<WebApp*>(self);
-            if (app->hidden_ == static_cast<bool>(e->hidden)) return false;
-            app->hidden_ = e->hidden;
-            app->world_->RunApplicationPause(app->hidden_);
-            if (app->audio_) app->audio_->SetSuspended(app->hidden_);
+            static_cast<WebApp*>(self)->FollowVisibility(e->hidden);
             return false;
         });
+    const auto focus = [](int type, const EmscriptenFocusEvent*, void* self) -> EM_BOOL {
+        auto* app = static_cast<WebApp*>(self);
+        app->presence_.Set(*app->world_, Presence::kUnfocused, type == EMSCRIPTEN_EVENT_BLUR);
+        return false;
+    };
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, focus);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, focus);
     hooks_ = {[this] { Input(); }, [this] { Render(); }};
     last_seconds_ = emscripten_get_now() / 1000.0;
     // The page counts drawn frames, for its own start-up figure and its tests.
@@ -54,14 +61,34 @@ bool WebApp::Start(World& world) {
     return true;
 }
 
+void WebApp::FollowVisibility(bool hidden) {
+    if (presence_.Holds(Presence::kHidden) == hidden) return;
+    resumed_ = true;
+    presence_.Set(*world_, Presence::kHidden, hidden);
+    if (audio_) audio_->SetSuspended(hidden);
+    // A phone's browser may suspend the page's sound while it is away, and let it start again only
+    // at a gesture: the next touch resumes it, as the first did.
+    if (!hidden) {
+        ResumeSound(nullptr);
+        input_->OnFirstGesture(ResumeSound, nullptr);
+    }
+}
+
 void WebApp::Tick(void* self) {
     static_cast<WebApp*>(self)->Frame();
 }
 
 void WebApp::Frame() {
     const double now = emscripten_get_now() / 1000.0;
-    const double seconds = std::clamp(now - last_seconds_, 0.0, Loop::kLongestFrame);
+    const double since_last = now - last_seconds_;
+    const double seconds = std::clamp(since_last, 0.0, Loop::kLongestFrame);
     last_seconds_ = now;
+    // The page's "turn your phone" cover: the game cannot be seen under it.
+    presence_.Set(*world_, Presence::kCovered, EM_ASM_INT(return Module.metroCovered ? 1 : 0) != 0);
+    // The browser draws after the call returns, so what a frame cost shows as the time from the
+    // last one; the first frame after a hidden page says nothing of it.
+    if (drawn_ && !resumed_) renderer_.scale().AddFrame(since_last);
+    resumed_ = false;
     try {
         Loop::Frame(*world_, seconds, hooks_);
     } catch (const BrokenAsset& e) {
@@ -74,7 +101,7 @@ void WebApp::Frame() {
         on_broken_(*world_, e.what());
     }
     if (after_frame_) after_frame_();
-    EM_ASM(Module.metroFrames += 1);
+    EM_ASM(Module.metroScale = $0; Module.metroFrames += 1, renderer_.lastScale());
     if (Application::quitRequested()) {
         // A page cannot close itself; the game stops and the last frame stays.
         emscripten_cancel_main_loop();
@@ -92,7 +119,8 @@ void WebApp::Input() {
 
 void WebApp::Render() {
     const int w = window_.drawableWidth(), h = window_.drawableHeight();
-    if (w > 0 && h > 0) BlendedScene::Draw(renderer_, *world_, w, h);
+    drawn_ = w > 0 && h > 0;
+    if (drawn_) BlendedScene::Draw(renderer_, *world_, w, h);
     if (audio_) audio_->Mirror(*world_);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/al/AudioOutput.h"
+#include "platform/app/Presence.h"
 #include "platform/core/Loop.h"
 #include "platform/gl/Renderer.h"
 #include "platform/web/WebInput.h"
@@ -16,9 +17,14 @@ class World;
 // The game's loop in the browser: one Loop::Frame per animation frame the page is given
 // (emscripten_set_main_loop at the display's rate), with the page's events and pads in the frame's
 // input step and the canvas drawn in its render step, then the audio mirror. The browser shows the
-// frame when the call returns; a page in the background gets no frames and its sound is held.
+// frame when the call returns; a page in the background gets no frames and its sound is held. A page
+// hidden, out of focus or under the "turn your phone" cover tells the game it is away.
 class WebApp {
 public:
+    // The 3D scene's pixels at most (the interface draws at the page's full pixel ratio): a phone at
+    // ratio 3 holds some 3 M, twice what its GPU fills at a good frame rate.
+    static constexpr long kMostScenePixels = 1'500'000;
+
     WebApp() = default;
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
@@ -41,6 +47,7 @@ private:
     void Frame();
     void Input();
     void Render();
+    void FollowVisibility(bool hidden);
 
     World* world_ = nullptr;
     WebWindow window_;
@@ -51,7 +58,9 @@ private:
     std::function<void()> after_frame_;
     FrameHooks hooks_;
     double last_seconds_ = 0.0;
-    bool hidden_ = false;
+    Presence presence_;
+    bool drawn_ = false;    // the last frame drew the canvas (it has a size)
+    bool resumed_ = false;  // the page was hidden or shown since the last frame
 };
 
 }  // namespace platform

@@ -530,6 +530,38 @@ TEST_F(GameSceneTest, PausePanelComesAndGoesWithThePause) {
     EXPECT_FALSE(mc->pause);
 }
 
+// A hidden tab, a lost focus or a phone turned upright pause the run as the pause button does, in
+// the cab and on foot; coming back resumes nothing, the pause panel does.
+TEST_F(GameSceneTest, GoingAwayPausesAndOnlyThePanelResumes) {
+    for (const bool on_foot : {false, true}) {
+        Load();
+        CloseBriefing();
+        if (on_foot) Resolve(Names::kDrivingUi)->SetActive(false);
+        Step(10);
+        const double before = platform::Time::time();
+        world.RunApplicationPause(true);
+        world.RunApplicationPause(false);
+        Step(10);
+        EXPECT_TRUE(Resolve(Names::kPausePanel)->activeSelf()) << on_foot;
+        EXPECT_TRUE(mc->pause) << on_foot;
+        EXPECT_DOUBLE_EQ(platform::Time::time(), before) << on_foot << ": game time stood still";
+        Find<platform::Button>(Names::kPauseResume).Click();
+        Step();
+        EXPECT_FALSE(mc->pause) << on_foot;
+        EXPECT_GT(platform::Time::time(), before) << on_foot;
+    }
+}
+
+// Going away under the briefing or a run's end leaves that panel alone, with nothing over it.
+TEST_F(GameSceneTest, GoingAwayOverAPanelOpensNoPausePanel) {
+    Load();
+    world.RunApplicationPause(true);
+    EXPECT_TRUE(Resolve(Names::kBriefing)->activeSelf());
+    EXPECT_FALSE(Resolve(Names::kPausePanel)->activeSelf());
+    CloseBriefing();
+    EXPECT_FALSE(mc->pause) << "the briefing still starts the run";
+}
+
 // A run's panel holds the keys: neither Esc, P nor the pause button opens the pause panel over it.
 TEST_F(GameSceneTest, NoPanelStacksOnAnother) {
     struct Case {
@@ -895,10 +927,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudSweep,
                                            HudCase{800, 600, 1}, HudCase{1280, 400, 1}, HudCase{600, 720, 1},
                                            HudCase{1280, 720, 2}, HudCase{1920, 1080, 2},
                                            HudCase{800, 600, 2}, HudCase{1280, 400, 2},
-                                           HudCase{600, 720, 2}));
+                                           HudCase{600, 720, 2}, HudCase{1536, 2048, 1},
+                                           HudCase{1536, 2048, 2}));
 INSTANTIATE_TEST_SUITE_P(Windows, UprightHud,
                          ::testing::Values(HudCase{600, 720, 1}, HudCase{600, 720, 2},
-                                           HudCase{720, 1280, 1}));
+                                           HudCase{720, 1280, 1}, HudCase{1536, 2048, 1}));
 
 TEST_F(GameSceneTest, EveryTextReadsAtTheReferenceSize) {
     Load();
