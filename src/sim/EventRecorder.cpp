@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "content/scenes/GameSceneNames.h"
+#include "driving/Horn.h"
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
 #include "missions/GameEvents.h"
@@ -219,8 +221,19 @@ void EventRecorder::Diff(const MainController& controller) {
         camera_ = controller.cam_pos_id;
         Push(Order::Camera, "camera", {{"mount", camera_}});
     }
+    WatchHorn();
     if (events_ && events_->penalty) WatchBanner(*events_->penalty);
     WatchDriver(controller);
+}
+
+void EventRecorder::WatchHorn() {
+    if (!horn_button_)
+        if (const platform::GameObject* button = platform::World::Current().Find(GameSceneNames::kHornButton))
+            horn_button_ = button->GetComponent<Horn>();
+    const bool sounding = horn_button_ && horn_button_->sounding();
+    if (sounding == horn_) return;
+    horn_ = sounding;
+    Push(Order::Horn, "horn", {{"sounding", horn_}});
 }
 
 void EventRecorder::WatchDriver(const MainController& controller) {

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 
 class GameEvents;
+class Horn;
 class MainController;
 class Tutorial;
 class Passenger;
@@ -73,6 +74,7 @@ private:
         Achievement,
         Direction,
         Camera,
+        Horn,
         Outcome
     };
 
@@ -89,6 +91,7 @@ private:
     void Diff(const MainController& controller);
     void WatchBanner(const Penalty& banner);
     void WatchDriver(const MainController& controller);
+    void WatchHorn();
     std::string StationName() const;
 
     platform::Log::Sink previous_sink_;
@@ -120,6 +123,8 @@ private:
     bool doors_open_ = false;
     bool revers_ = false;
     int camera_ = 0;
+    bool horn_ = false;
+    platform::Ref<Horn> horn_button_;
     bool banner_shown_ = false;
     std::string banner_title_;
     std::string banner_value_;

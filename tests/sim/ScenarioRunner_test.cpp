@@ -86,6 +86,17 @@ TEST(ScenarioRunner, ScriptDrivesThroughTheWidgetsAndARestartStartsANewRun) {
     EXPECT_EQ(run.summary()["outcome"], "none");
 }
 
+// The horn sounds for as long as the script holds it, and the log says when it starts and stops.
+TEST(ScenarioRunner, TheHornIsLoggedWhileItSounds) {
+    const SimRun run = SimRun::Of(R"({"driver": "script", "stop_after": 6, "script": [
+        {"t": 0, "action": "close_briefing"}, {"t": 1, "action": "horn", "for": 2.5}]})");
+    const std::vector<SimRun::Json> horn = run.Events("horn");
+    ASSERT_EQ(horn.size(), 2u);
+    EXPECT_EQ(horn[0]["sounding"], true);
+    EXPECT_EQ(horn[1]["sounding"], false);
+    EXPECT_NEAR(horn[1]["t"].get<double>() - horn[0]["t"].get<double>(), 2.5, 0.05);
+}
+
 // Ten notches are the whole lever: stepping it by keys drives exactly as setting it does.
 TEST(ScenarioRunner, NotchKeysDriveAsTheLeversTheyStep) {
     const auto run = [](const char* power, const char* brake) {

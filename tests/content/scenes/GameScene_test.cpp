@@ -14,6 +14,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShortcutHint.h"
 #include "content/scenes/TunnelZones.h"
+#include "driving/Horn.h"
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
 #include "driving/Mesurer.h"
@@ -39,6 +40,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/DeviceInput.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -528,6 +530,43 @@ TEST_F(GameSceneTest, PausePanelComesAndGoesWithThePause) {
     Find<platform::Button>(Names::kPauseResume).Click();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(mc->pause);
+}
+
+// Two thumbs: a finger holding the brake lever (or resting on the scene) leaves the other free to
+// press the cab's buttons, through the same device input the window and the page feed.
+TEST_F(GameSceneTest, ASecondFingerPressesButtonsWhileTheFirstHolds) {
+    platform::Screen::SetSize(1280, 720);
+    Load();
+    CloseBriefing();
+    Step();
+    const auto centre = [this](const char* path) {
+        return Find<platform::RectTransform>(path).ScreenRect(1280.0f, 720.0f).center();
+    };
+    platform::DeviceInput device;
+    const auto frame = [&] {
+        device.BeginFrame(world, 1280, 720, 1280, 720);
+        Step();
+    };
+    using Phase = platform::DeviceInput::FingerPhase;
+    const platform::Vector2 brake = centre(Names::kArcadeBrake), scene{640.0f, 500.0f};
+    for (const platform::Vector2 first : {brake, scene}) {
+        device.Finger(world, 101, Phase::Down, first);
+        frame();
+        device.Finger(world, 101, Phase::Move, first + platform::Vector2(0.0f, 40.0f));
+        frame();
+        const int camera = mc->cam_pos_id;
+        device.Finger(world, 102, Phase::Down, centre(Names::kCameraButton));
+        frame();
+        device.Finger(world, 102, Phase::Up, centre(Names::kCameraButton));
+        frame();
+        EXPECT_NE(mc->cam_pos_id, camera) << "VIEW, the first finger at " << first.x << "," << first.y;
+        device.Finger(world, 103, Phase::Down, centre(Names::kHornButton));
+        frame();
+        EXPECT_TRUE(Find<Horn>(Names::kHornButton).sounding()) << "HORN held by a second finger";
+        device.Finger(world, 103, Phase::Up, centre(Names::kHornButton));
+        device.Finger(world, 101, Phase::Up, first);
+        frame();
+    }
 }
 
 // A hidden tab, a lost focus or a phone turned upright pause the run as the pause button does, in
