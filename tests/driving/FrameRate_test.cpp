@@ -19,7 +19,8 @@ public:
         StartRun();
         Drive(mc->max_speed);
         const double start = platform::Time::time();
-        for (int frame = 0; frame < 20000 && HeadZ() < z; ++frame) platform::Loop::Frame(world, frame_seconds);
+        for (int frame = 0; frame < 20000 && HeadZ() < z; ++frame)
+            platform::Loop::Frame(world, frame_seconds);
         EXPECT_GE(HeadZ(), z);
         const double seconds = platform::Time::time() - start;
         TearDown();

@@ -965,12 +965,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudSweep,
                          ::testing::Values(HudCase{1280, 720, 1}, HudCase{1920, 1080, 1},
                                            HudCase{800, 600, 1}, HudCase{1280, 400, 1}, HudCase{600, 720, 1},
                                            HudCase{1280, 720, 2}, HudCase{1920, 1080, 2},
-                                           HudCase{800, 600, 2}, HudCase{1280, 400, 2},
-                                           HudCase{600, 720, 2}, HudCase{1536, 2048, 1},
-                                           HudCase{1536, 2048, 2}));
+                                           HudCase{800, 600, 2}, HudCase{1280, 400, 2}, HudCase{600, 720, 2},
+                                           HudCase{1536, 2048, 1}, HudCase{1536, 2048, 2}));
 INSTANTIATE_TEST_SUITE_P(Windows, UprightHud,
-                         ::testing::Values(HudCase{600, 720, 1}, HudCase{600, 720, 2},
-                                           HudCase{720, 1280, 1}, HudCase{1536, 2048, 1}));
+                         ::testing::Values(HudCase{600, 720, 1}, HudCase{600, 720, 2}, HudCase{720, 1280, 1},
+                                           HudCase{1536, 2048, 1}));
 
 TEST_F(GameSceneTest, EveryTextReadsAtTheReferenceSize) {
     Load();

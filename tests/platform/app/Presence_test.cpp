@@ -35,7 +35,9 @@ TEST_F(WorldTest, PresenceTellsEachGoingAwayAndComingBackOnce) {
         {"covered and uncovered while unfocused",
          {{R::kUnfocused, true}, {R::kCovered, true}, {R::kUnfocused, false}, {R::kCovered, false}},
          {true, false}},
-        {"a repeated report changes nothing", {{R::kHidden, true}, {R::kHidden, true}, {R::kCovered, false}}, {true}},
+        {"a repeated report changes nothing",
+         {{R::kHidden, true}, {R::kHidden, true}, {R::kCovered, false}},
+         {true}},
         {"coming back from what never held", {{R::kHidden, false}}, {}},
     };
     for (const auto& c : cases) {

@@ -134,7 +134,8 @@ TEST(RenderScale, PixelCapBoundsTheSceneAndTheStepsScaleIt) {
     } cases[] = {
         {"under the cap: the full size", 1280, 720, 0.008, 1.0f},
         {"a phone's full ratio is capped", 2532, 1170, 0.008, phone},
-        {"slow frames step the capped size down", 2532, 1170, 0.300, phone * RenderScale::kMinScale},
+        {"slow frames step the capped size down", 2532, 1170, 0.300,
+         phone * static_cast<float>(RenderScale::kMinScale)},
         {"a short wide window keeps its readable rows", 4000, 380, 0.300, 360.0f / 380.0f},
     };
     for (const auto& c : cases) {
