@@ -18,6 +18,8 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
+    // A value of any kind, as read from a store.
+    void Set(const std::string& key, Value value) { Put(key, std::move(value)); }
     // The other batch's writes, as if made after this one's.
     void Merge(const PrefsBatch& later);
     void Erase(const std::string& key);

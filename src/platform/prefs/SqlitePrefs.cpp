@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <system_error>
 #include <variant>
 
@@ -56,6 +58,8 @@ constexpr const char* kExpectedShape = "key TEXT 1, kind TEXT 0, value  0";
 constexpr const char* kSelect = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kSelectKinds = "SELECT key, kind FROM prefs ORDER BY key";
+// In the order written: where a damaged table lost its key, a key's later row is its newer value.
+constexpr const char* kSelectRows = "SELECT key, kind, value FROM prefs ORDER BY rowid";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
@@ -124,6 +128,54 @@ fs::path MoveAside(const fs::path& file, std::error_code& ec) {
     fs::rename(file, target, ec);
     return ec ? fs::path() : fs::path(target);
 }
+
+const char* KindOfFile(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "something else";
+    }
+}
+
+// Opening a FIFO or a device blocks until someone writes to it, and a folder is no database: any of them
+// under the settings file's name (or a side file's) is refused before anything opens it.
+std::string NotARegularFile(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path path = file.string() + suffix;
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (ec || !fs::exists(status) || fs::is_regular_file(status)) continue;
+        return path.string() + " is " + KindOfFile(status.type()) + ", not a regular file";
+    }
+    return {};
+}
+
+// The value of a row (key, kind, value) of the prefs table, when its kind and its stored type agree.
+std::optional<PrefsBatch::Value> RowValue(sqlite3_stmt* row) {
+    const auto* stored_kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    const std::string kind = stored_kind ? stored_kind : "";
+    const int type = sqlite3_column_type(row, 2);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    if (kind == kKindFloat && type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));
+    if (kind == kKindFloat && type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    if (kind == kKindString && type == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(fs::path file) : file(std::move(file)) {}
@@ -132,18 +184,26 @@ SqlitePrefs::~SqlitePrefs() {
     Disconnect();
 }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, OpenNotes* notes) {
+    OpenNotes local;
+    OpenNotes& found = notes ? *notes : local;
+    if (std::string odd = NotARegularFile(file); !odd.empty()) {
+        Log::Error("Prefs: " + odd + "; the settings cannot be kept there");
+        found.problem = std::move(odd);
+        return nullptr;
+    }
     std::error_code ec;
     if (const fs::path folder = file.parent_path(); !folder.empty()) {
         fs::create_directories(folder, ec);
         if (ec) {
-            Log::Error("Prefs: cannot create the settings folder " + folder.string() + ": " + ec.message());
+            found.problem = "cannot create the settings folder " + folder.string() + ": " + ec.message();
+            Log::Error("Prefs: " + found.problem);
             return nullptr;
         }
     }
 
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
-    std::string problem;
+    std::string& problem = found.problem;
     const OpenResult result = store->Connect(problem);
     if (result == OpenResult::Ok) return store;
     if (result == OpenResult::Failed || !fs::exists(file, ec)) {
@@ -161,11 +221,57 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
     if (store->Connect(fresh_problem) != OpenResult::Ok) {
         Log::Error("Prefs: the settings file " + file.string() + " was damaged (" + problem + "), moved to " +
                    moved.string() + ", and a fresh one could not be created: " + fresh_problem);
+        problem = fresh_problem;
         return nullptr;
     }
+    found.moved_to = moved;
+    found.recovered = store->Recover(moved);
     Log::Error("Prefs: the settings file " + file.string() + " was damaged (" + problem + "); moved it to " +
-               moved.string() + " and started with fresh settings");
+               moved.string() + " and started with fresh settings, " + std::to_string(found.recovered) +
+               " entries read back from it");
     return store;
+}
+
+std::vector<PrefsStore::Entry> SqlitePrefs::ReadRows(const fs::path& file) {
+    std::map<std::string, Value> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, kSelectRows, -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            std::optional<Value> value = RowValue(statement);
+            if (key && value) rows.insert_or_assign(key, std::move(*value));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    std::vector<Entry> entries;
+    for (auto& [key, value] : rows) entries.push_back({key, std::move(value)});
+    return entries;
+}
+
+int SqlitePrefs::Recover(const fs::path& damaged) {
+    // Read from a copy: opening the kept file would change its side files, and it must stay as found.
+    const std::string reading = damaged.string() + ".reading";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal"})
+        if (fs::exists(damaged.string() + suffix, ec))
+            fs::copy_file(damaged.string() + suffix, reading + suffix, fs::copy_options::overwrite_existing,
+                          ec);
+    std::vector<Entry> rows = ec ? std::vector<Entry>() : ReadRows(reading);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(reading + suffix, ec);
+
+    PrefsBatch batch;
+    int read = 0;
+    for (Entry& entry : rows) {
+        batch.Set(entry.key, std::move(entry.value));
+        ++read;
+    }
+    std::string problem;
+    if (batch.Empty() || Write(batch, problem)) return read;
+    Log::Error("Prefs: could not write what was read back from " + damaged.string() + ": " + problem);
+    return 0;
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Connect(std::string& problem) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/PrefsStore.h"
 
 struct sqlite3;
@@ -17,14 +19,31 @@ namespace platform {
 // A failed read or write logs an error and behaves as if the key were absent; play goes on.
 class SqlitePrefs final : public PrefsStore {
 public:
-    // Creates the file and its folders as needed. A file SQLite cannot use as our database (or whose prefs
-    // table has another shape) is moved aside
-    // to "<name>.broken-<unix time>" (with its -wal/-shm/-journal side files) and replaced by a fresh one,
-    // with one error line saying where it went. Returns nullptr, after an error line, when no usable
-    // store can be had (unwritable folder, file locked or unreadable: those are left untouched).
-    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file);
+    // What Open found, for the screen.
+    struct OpenNotes {
+        // Why there is no store (nullptr returned), or why the old file was not ours.
+        std::string problem;
+        // Where a damaged file was moved; empty when none was.
+        std::filesystem::path moved_to;
+        // Entries read back from the damaged file into the fresh one.
+        int recovered = 0;
+    };
+
+    // Creates the file and its folders as needed. Anything but a regular file under the name (or the
+    // names of its side files) is refused before it is opened: a FIFO or a device would hang the start.
+    // A file SQLite cannot use as our database (or whose prefs table has another shape) is moved aside
+    // to "<name>.broken-<unix time>" (with its -wal/-shm/-journal side files) and replaced by a fresh
+    // one holding every entry that could still be read from it, with one error line saying where it
+    // went. Returns nullptr, after an error line, when no usable store can be had (unwritable folder,
+    // file locked or unreadable: those are left untouched).
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, OpenNotes* notes = nullptr);
+    // Every well-formed row of the prefs table of a file, opened read-only, up to the first that cannot
+    // be read; a key written twice (a table without its key) gives its newest row.
+    static std::vector<Entry> ReadRows(const std::filesystem::path& file);
 
     ~SqlitePrefs() override;
+    // Kept as long as the store: the hold on its folder.
+    void Keep(FolderLock lock) { folder_lock = std::move(lock); }
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
@@ -50,6 +69,8 @@ private:
 
     explicit SqlitePrefs(std::filesystem::path file);
     OpenResult Connect(std::string& problem);
+    // Writes what ReadRows finds in the damaged file into this fresh store; the number of entries.
+    int Recover(const std::filesystem::path& damaged);
     void Disconnect();
 
     // Leaves select positioned on the key's row and returns true, or returns false when there is none.
@@ -67,6 +88,7 @@ private:
     sqlite3_stmt* remove_all = nullptr;
     // The last batch found the file locked by another connection.
     bool found_locked = false;
+    std::optional<FolderLock> folder_lock;
 };
 
 }  // namespace platform

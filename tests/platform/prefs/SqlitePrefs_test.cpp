@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -245,6 +246,61 @@ TEST_F(SqlitePrefsTest, SoundFilesAreNeverMovedAside) {
         EXPECT_NE(SqlitePrefs::Open(File()), nullptr);
         EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
         EXPECT_TRUE(BrokenFiles(scratch.Path()).empty());
+    }
+}
+
+TEST_F(SqlitePrefsTest, WhatADamagedFileStillHoldsIsReadBackIntoTheFreshOne) {
+    // A table that lost its key keeps every write as a row of its own, the newest last.
+    RunRawSql(File(),
+              "CREATE TABLE prefs (key TEXT NOT NULL, kind TEXT NOT NULL, value);"
+              "INSERT INTO prefs VALUES ('gold', 'int', 5);"
+              "INSERT INTO prefs VALUES ('usLevel', 'int', 4);"
+              "INSERT INTO prefs VALUES ('Train0', 'string', '2,0,0,True');"
+              "INSERT INTO prefs VALUES ('gold', 'int', 7);"
+              "INSERT INTO prefs VALUES ('volume', 'float', 0.5);"
+              "INSERT INTO prefs VALUES ('level', 'int', 'not a number');");
+    LogCapture log;
+    SqlitePrefs::OpenNotes notes;
+    auto store = SqlitePrefs::Open(File(), &notes);
+    ASSERT_NE(store, nullptr);
+    const std::vector<fs::path> broken = BrokenFiles(scratch.Path());
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(notes.moved_to, broken[0]);
+    EXPECT_NE(notes.problem.find("unexpected prefs table"), std::string::npos) << notes.problem;
+    EXPECT_EQ(notes.recovered, 4);
+    EXPECT_EQ(store->GetInt("gold", 0), 7) << "the newest row of a key";
+    EXPECT_EQ(store->GetInt("usLevel", 0), 4);
+    EXPECT_EQ(store->GetString("Train0", ""), "2,0,0,True");
+    EXPECT_EQ(store->GetFloat("volume", 0.0f), 0.5f);
+    EXPECT_FALSE(store->HasKey("level")) << "a row whose value is not of its kind";
+    EXPECT_EQ(BrokenFiles(scratch.Path()).size(), 1u) << "the copy read from is gone";
+}
+
+// A FIFO or a device blocks whoever opens it; the store must refuse such names without opening them.
+TEST_F(SqlitePrefsTest, AnythingButARegularFileIsRefusedWithoutOpeningIt) {
+    struct Case {
+        const char* name;
+        const char* suffix;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", "", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a FIFO", "-wal", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a device", "", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a folder", "-shm", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at prefs.sqlite" + c.suffix);
+        const fs::path folder = scratch.Path() / (std::string(c.name).substr(2) + c.suffix);
+        fs::create_directory(folder);
+        const fs::path file = folder / "prefs.sqlite";
+        c.make(file.string() + c.suffix);
+        LogCapture log;
+        SqlitePrefs::OpenNotes notes;
+        EXPECT_EQ(SqlitePrefs::Open(file, &notes), nullptr);
+        EXPECT_EQ(notes.problem, file.string() + c.suffix + " is " + c.name + ", not a regular file");
+        EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(notes.moved_to.empty());
     }
 }
 
