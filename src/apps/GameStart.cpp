@@ -10,15 +10,11 @@
 #include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/prefs/SqlitePrefs.h"
+#include "platform/prefs/PrefsFolder.h"
 #include "services/ServicesConfig.h"
 
 void GameStart::InstallStore(const std::filesystem::path& file) {
-    if (auto store = platform::SqlitePrefs::Open(file)) {
-        platform::Prefs::SetStore(std::move(store));
-        return;
-    }
-    InstallUnsavedStore("the settings file " + file.string() + " cannot be opened");
+    platform::PrefsFolder::Install(file);
 }
 
 void GameStart::InstallUnsavedStore(const std::string& reason) {

@@ -13,8 +13,9 @@ class World;
 // sound volume.
 class GameStart {
 public:
-    // The SQLite settings store at `file`. One that cannot be opened has already said why in the log;
-    // play goes on with settings in memory, and the screen says that progress will not be kept.
+    // The SQLite settings store at `file` (PrefsFolder). One that cannot be opened, or whose folder
+    // another copy of the game holds, has already said why in the log; play goes on with settings in
+    // memory, and the screen says that progress will not be kept.
     static void InstallStore(const std::filesystem::path& file);
     // Settings in memory only, with the reason the screen gives for not keeping progress.
     static void InstallUnsavedStore(const std::string& reason);

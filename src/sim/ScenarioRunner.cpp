@@ -22,7 +22,7 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBatch.h"
-#include "platform/prefs/SqlitePrefs.h"
+#include "platform/prefs/PrefsFolder.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "progress/StaticData.h"
@@ -53,11 +53,12 @@ void InstallStore(const std::string& data_dir) {
         platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
         return;
     }
-    auto store =
-        platform::SqlitePrefs::Open(platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir)));
-    // Open has logged the reason; the folder given is the caller's to mend.
-    if (!store) throw ScenarioError("--data-dir: no usable settings store in " + data_dir);
-    platform::Prefs::SetStore(std::move(store));
+    // Another copy holding the folder gets a run that saves nothing (the summary says so); a folder
+    // without a usable store is the caller's to mend. Either way the log has the reason.
+    const platform::PrefsFolder::Result result =
+        platform::PrefsFolder::Install(platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir)));
+    if (result == platform::PrefsFolder::Result::Unusable)
+        throw ScenarioError("--data-dir: no usable settings store in " + data_dir);
 }
 
 // As one batch, so a store that refuses it keeps it waiting and the run's end can tell.
@@ -192,7 +193,8 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
             std::this_thread::sleep_until(wall_start + std::chrono::duration<double>(t + step));
         return false;
     });
-    const bool saved = platform::Prefs::Save();
+    // A store that cannot keep anything (another copy holds the folder) saved nothing, whatever it took.
+    const bool saved = platform::Prefs::Save() && platform::Prefs::SaveProblem().empty();
 
     const char* outcome = recorder.outcome() == EventRecorder::Outcome::Win    ? "win"
                           : recorder.outcome() == EventRecorder::Outcome::Lose ? "lose"

@@ -11,6 +11,7 @@ struct Installed {
     std::unique_ptr<PrefsStore> store;
     PrefsWriter writer;
     std::string unsaved;
+    std::string damaged;
 };
 
 Installed& Current() {
@@ -29,11 +30,16 @@ T Read(const std::string& key, const T& def, FromStore from_store) {
 }
 }  // namespace
 
-void Prefs::SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved) {
+void Prefs::SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved, std::string damaged) {
     Installed& current = Current();
     current.store = std::move(store);
     current.writer = PrefsWriter();
     current.unsaved = std::move(unsaved);
+    current.damaged = std::move(damaged);
+}
+
+const std::string& Prefs::DamageReport() {
+    return Current().damaged;
 }
 
 PrefsStore& Prefs::Store() {

@@ -38,12 +38,16 @@ public:
 
     // Replaces (and destroys) the current store; nullptr goes back to a fresh in-memory store on next use.
     // unsaved says why the store given cannot keep anything past the process (the settings file could
-    // not be opened); the screen shows it like a failing save.
-    static void SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved = "");
+    // not be opened); the screen shows it like a failing save. damaged tells the player, once, what
+    // became of a settings file that could not be read.
+    static void SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved = "",
+                         std::string damaged = "");
     static PrefsStore& Store();
     static PrefsWriter& Writer();
     // Why progress is not reaching the disk, in words for the player; empty while it is.
     static const std::string& SaveProblem();
+    // What the player must hear about a damaged settings file met at start; empty when there was none.
+    static const std::string& DamageReport();
 };
 
 }  // namespace platform
