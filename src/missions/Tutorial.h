@@ -55,4 +55,6 @@ private:
     void ShowMarks(int step);
     void Lift(float y);
     void CloseAndResume();
+
+    float lifted_ = 0.0f;
 };

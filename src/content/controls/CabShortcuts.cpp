@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 
 using platform::GamepadAxis;
@@ -42,7 +43,8 @@ const std::vector<ButtonShortcut>& ButtonShortcuts() {
     using K = KeyCode;
     // The briefing and the outcome panels have no key of their own on the pad, so A confirms them
     // before it works the doors.
-    static const std::vector<const char*> confirm = {N::kBriefingClose, N::kWinNext, N::kLoseRestart};
+    static const std::vector<const char*> confirm = {N::kAchievementClose, N::kBriefingClose, N::kWinNext,
+                                                     N::kLoseRestart};
     static const std::vector<const char*> doors = {N::kArcadeDoors, N::kHardcoreDoors};
     static const std::vector<ButtonShortcut> shortcuts = {
         {{K::Return}, {}, confirm},
@@ -99,15 +101,28 @@ bool Pressed(const InputState& input, const std::vector<KeyCode>& keys,
                        [&](GamepadButton b) { return input.GetGamepadButtonDown(b); });
 }
 
-// The widget at `path` when a tap would act on it now. Find sees only shown objects.
+// The component at `path` when that object is shown and no panel covers it. Find sees only shown
+// objects.
 template <class Widget>
-Widget* Reachable(const platform::World& world, const char* path) {
+Widget* Uncovered(platform::World& world, const char* path) {
     const platform::GameObject* object = world.Find(path);
     Widget* widget = object ? object->GetComponent<Widget>() : nullptr;
+    return widget && world.Service<platform::EventSystem>().Reaches(*object) ? widget : nullptr;
+}
+
+// The widget at `path` when a tap would act on it now.
+template <class Widget>
+Widget* Reachable(platform::World& world, const char* path) {
+    Widget* widget = Uncovered<Widget>(world, path);
     return widget && widget->IsInteractable() ? widget : nullptr;
 }
 
-Slider* FindLever(const platform::World& world, Lever lever) {
+void UseUp(InputState& input, const std::vector<KeyCode>& keys, const std::vector<GamepadButton>& pad_buttons) {
+    for (KeyCode key : keys) input.Use(key);
+    for (GamepadButton button : pad_buttons) input.Use(button);
+}
+
+Slider* FindLever(platform::World& world, Lever lever) {
     for (const auto& levers : kLevers)
         if (Slider* slider = Reachable<Slider>(world, levers[lever])) return slider;
     return nullptr;
@@ -126,7 +141,7 @@ int StepsAfter(float held) {
 }  // namespace
 
 void CabShortcuts::Update() {
-    const InputState& input = gameObject()->world().Service<InputState>();
+    InputState& input = gameObject()->world().Service<InputState>();
     PressButtons(input);
     StepLevers(input);
     HoldBrake(input);
@@ -139,8 +154,7 @@ void CabShortcuts::SoundHorn(const InputState& input) {
     static const std::vector<KeyCode> keys = {KeyCode::H};
     static const std::vector<GamepadButton> pad_buttons = {GamepadButton::RightShoulder};
     if (Pressed(input, keys, pad_buttons) && !held_horn_) {
-        const platform::GameObject* button = gameObject()->world().Find(N::kHornButton);
-        if (Horn* horn = button ? button->GetComponent<Horn>() : nullptr) {
+        if (Horn* horn = Uncovered<Horn>(gameObject()->world(), N::kHornButton)) {
             horn->Press();
             held_horn_ = horn;
         }
@@ -152,12 +166,13 @@ void CabShortcuts::SoundHorn(const InputState& input) {
     }
 }
 
-void CabShortcuts::PressButtons(const InputState& input) {
-    const platform::World& world = gameObject()->world();
+void CabShortcuts::PressButtons(InputState& input) {
+    platform::World& world = gameObject()->world();
     for (const ButtonShortcut& shortcut : ButtonShortcuts()) {
         if (!Pressed(input, shortcut.keys, shortcut.pad_buttons)) continue;
         for (const char* path : shortcut.widgets) {
             if (platform::Button* button = Reachable<platform::Button>(world, path)) {
+                UseUp(input, shortcut.keys, shortcut.pad_buttons);
                 button->Click();
                 break;
             }

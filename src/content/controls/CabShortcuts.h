@@ -13,9 +13,10 @@ class Slider;
 
 // Keyboard and gamepad shortcuts for the cab of the "Game" scene. Every shortcut works the widget a
 // player would tap, found by its GameSceneNames path, and only while a tap would act on it (shown,
-// interactable, not locked by a canvas group), so a hidden doors button or a locked layout ignores
-// its keys exactly as it ignores fingers, and the widgets' own bindings stay the one way into the
-// game.
+// interactable, not locked by a canvas group, not covered by a panel), so a hidden doors button, a
+// locked layout or the cab under the briefing ignores its keys exactly as it ignores fingers, and
+// the widgets' own bindings stay the one way into the game. A press that worked a button is used
+// up: nothing else sees it in that frame, even what the button's panel uncovered by closing.
 //
 //   W / Up, S / Down       power lever a notch up / down (LeverNotch); held, it keeps stepping
 //   Q / PageUp, A / PageDn brake lever a notch up / down, the same way
@@ -29,7 +30,8 @@ class Slider;
 //   L, pad X               lights
 //   H, pad RB (held)       horn, sounding while held
 //   P, Esc, pad Start      pause, or resume while the pause panel is shown
-//   Enter                  close the briefing, or the outcome panel's default (Next, Restart)
+//   Enter                  close the achievement pop-up or the briefing, or the outcome panel's
+//                          default (Next, Restart)
 //   pad A                  as Enter while one of those panels is shown, else doors
 //   pad right trigger      throttle follows the trigger
 //   pad left trigger       brake follows the trigger
@@ -45,7 +47,7 @@ public:
     void Update() override;
 
 private:
-    void PressButtons(const platform::InputState& input);
+    void PressButtons(platform::InputState& input);
     void StepLevers(const platform::InputState& input);
     void HoldBrake(const platform::InputState& input);
     void ToggleFullBrake(const platform::InputState& input);

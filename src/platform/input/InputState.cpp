@@ -77,7 +77,7 @@ void InputState::Set(ButtonState& state, bool down) {
 }
 
 bool InputState::Down(const ButtonState* state) const {
-    return state && state->down_frame == Now();
+    return state && state->down_frame == Now() && state->used_frame != Now();
 }
 bool InputState::Up(const ButtonState* state) const {
     return state && state->up_frame == Now();
@@ -96,6 +96,13 @@ bool InputState::GetKeyDown(KeyCode key) const {
 }
 bool InputState::GetKeyUp(KeyCode key) const {
     return Up(Lookup(keys_, key));
+}
+
+void InputState::Use(KeyCode key) {
+    if (auto it = keys_.find(key); it != keys_.end()) it->second.used_frame = Now();
+}
+void InputState::Use(GamepadButton button) {
+    if (auto it = gamepad_buttons_.find(button); it != gamepad_buttons_.end()) it->second.used_frame = Now();
 }
 
 const InputState::ButtonState* InputState::MouseButton(int button) const {

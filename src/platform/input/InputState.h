@@ -66,6 +66,11 @@ public:
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
+    // The press has been taken by whatever acted on it: GetKeyDown (GetGamepadButtonDown) answers
+    // false for the rest of the frame, so one press never acts twice (a panel's key and the panel
+    // beneath it, once the first has closed).
+    void Use(KeyCode key);
+    void Use(GamepadButton button);
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
@@ -88,6 +93,7 @@ private:
         bool held = false;
         uint64_t down_frame = kNever;
         uint64_t up_frame = kNever;
+        uint64_t used_frame = kNever;
     };
     struct TouchRecord {
         Touch touch;

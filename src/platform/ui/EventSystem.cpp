@@ -75,6 +75,16 @@ GameObject* EventSystem::TopObjectAt(Vector2 position) const {
     return hits.empty() ? nullptr : hits.front()->gameObject();
 }
 
+bool EventSystem::Reaches(const GameObject& widget) const {
+    const auto* rect = widget.GetComponent<RectTransform>();
+    if (!rect) return true;
+    const Rect shown = rect->ScreenRect(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    GameObject* hit = TopObjectAt({shown.x + shown.width * 0.5f, shown.y + shown.height * 0.5f});
+    if (!hit) return true;
+    GameObject* down = HandlerAbove<IPointerDownHandler>(hit);
+    return (down ? down : HandlerAbove<IPointerClickHandler>(hit)) == &widget;
+}
+
 void EventSystem::PointerDown(int pointerId, Vector2 position) {
     // A release we never heard of (focus lost mid-press) must not leave a lever held, nor count as
     // a tap.

@@ -37,6 +37,12 @@ public:
     // Down and up at one point.
     void Tap(Vector2 position, int pointerId = PointerEventData::kMouse);
 
+    // Whether a tap at the centre of `widget` would be taken by it: nothing drawn over it takes the
+    // press first. Keys and pad buttons act on a widget only then, so a shortcut never works a control
+    // that a panel covers. A widget that is not laid out on a canvas, or that nothing is drawn at,
+    // counts as reached.
+    bool Reaches(const GameObject& widget) const;
+
     // The raycast targets under a point, top-most first.
     std::vector<Graphic*> RaycastAll(Vector2 position) const;
     bool IsPointerPressed(int pointerId) const { return presses_.count(pointerId) != 0; }

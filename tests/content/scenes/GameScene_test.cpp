@@ -58,82 +58,13 @@
 #include "progress/StaticData.h"
 #include "services/QorAdsManager.h"
 #include "support/WorldFixture.h"
+#include "content/scenes/GameSceneFixture.h"
 
 namespace {
 
 using platform::GameObject;
 namespace Names = GameSceneNames;
 
-class GameSceneTest : public WorldTest {
-public:
-    void SetUp() override {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
-        StaticData::missions.clear();
-        StaticData::CurrentLine = 1;
-        StaticData::CurrentLevel = 1;
-        RegisterScenes();
-    }
-
-    void TearDown() override {
-        for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
-    }
-
-    // Loads the scene and runs its first frame: the run is set up and waits on its briefing.
-    void Load() {
-        ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, GameScene::kName));
-        Step();
-        mc = MainController::Instance.get();
-        ASSERT_NE(mc, nullptr);
-    }
-
-    // The controls the driving lesson marks now, of the layout on screen.
-    std::vector<std::string> ShownLessonMarks() const {
-        std::vector<std::string> paths;
-        GameObject* layer = Resolve(Names::kLessonMarks);
-        if (!layer->activeSelf()) return paths;
-        for (platform::Transform* child : layer->transform()->children()) {
-            const auto* mark = child->gameObject()->GetComponent<LessonMark>();
-            if (child->gameObject()->activeSelf() && mark && mark->target &&
-                mark->target->gameObject()->activeInHierarchy())
-                paths.push_back(mark->target->gameObject()->Path());
-        }
-        return paths;
-    }
-
-    // Taps through the briefing (and the driving lesson before it on a first run) until it is gone.
-    void CloseBriefing() {
-        auto& close = Find<platform::Button>(Names::kBriefingClose);
-        ASSERT_TRUE(close.Click());
-        for (int taps = 0; taps < Tutorial::kLessonSteps && close.gameObject()->activeInHierarchy(); ++taps)
-            close.Click();
-    }
-
-    // An object by its path, hidden or not.
-    GameObject* Resolve(std::string_view path) const {
-        const size_t slash = path.find('/');
-        for (GameObject* root : world.RootObjects()) {
-            if (root->name != path.substr(0, slash)) continue;
-            if (slash == std::string_view::npos) return root;
-            platform::Transform* found = root->transform()->Find(path.substr(slash + 1));
-            return found ? found->gameObject() : nullptr;
-        }
-        return nullptr;
-    }
-
-    template <class T>
-    T& Find(std::string_view path) const {
-        GameObject* object = Resolve(path);
-        EXPECT_NE(object, nullptr) << path;
-        T* component = object ? object->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << path << " has no " << platform::TypeName<T>();
-        return *platform::Ref<T>(component);
-    }
-
-    MainController* mc = nullptr;
-};
 
 // --- the scene as a whole ------------------------------------------------------------------------
 

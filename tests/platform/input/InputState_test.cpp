@@ -58,6 +58,30 @@ TEST_F(InputStateTest, TapWithinOneFrameIsNotLost) {
     EXPECT_EQ(Seen(), (std::vector<KeySample>{{false, true, true}, kNothing}));
 }
 
+// A component that takes the press before the sampler reads it: the sampler sees the key held, never
+// pressed; the next press is a new one.
+class KeyTaker : public Component {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Space)) gameObject()->world().Service<InputState>().Use(KeyCode::Space);
+    }
+};
+
+TEST_F(InputStateTest, APressUsedUpIsNotSeenAgainThatFrame) {
+    GameObject::Create("Taker")->AddComponent<KeyTaker>();
+    auto* after_taker = GameObject::Create("Late")->AddComponent<KeySampler>();
+    for (int press = 0; press < 2; ++press) {
+        input.SetKey(KeyCode::Space, true);
+        Step();
+        input.SetKey(KeyCode::Space, false);
+        Step();
+    }
+    const std::vector<KeySample> once{kHeld, {false, false, true}};
+    EXPECT_EQ(after_taker->seen, (std::vector<KeySample>{once[0], once[1], once[0], once[1]}));
+    EXPECT_EQ(Seen(), (std::vector<KeySample>{{true, true, false}, once[1], {true, true, false}, once[1]}))
+        << "what ran before the taker saw both presses";
+}
+
 TEST_F(InputStateTest, EventsFedInTheInputPhaseCountForThatFrame) {
     // The way the window backend feeds a frame: BeginFrame, then that frame's device events.
     int frame = 0;

@@ -91,6 +91,44 @@ TEST_F(EventSystemTest, LabelPassesItsTapToTheButtonAboveIt) {
     EXPECT_EQ(Take(), Journal{"Go.click"});
 }
 
+// What a shortcut key may act on: the widget a tap at its middle would reach.
+TEST_F(EventSystemTest, AWidgetIsReachedUnlessSomethingOnTopTakesItsMiddle) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& canvas, GameObject& button)> arrange;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"alone", [](GameObject&, GameObject&) {}, true},
+        {"under its own label",
+         [](GameObject&, GameObject& button) {
+             GameObject* label = GameObject::Create("Label", button.transform());
+             label->AddComponent<RectTransform>();
+             label->AddComponent<Text>()->text = "GO";
+         },
+         true},
+        {"under a panel's backdrop",
+         [this](GameObject& canvas, GameObject&) { MakeBox("Backdrop", &canvas, {}, {1280, 720}); }, false},
+        {"half under another button",
+         [this](GameObject& canvas, GameObject&) { MakeButton("Other", &canvas, {40, 0}); }, false},
+        {"beside a box that leaves its middle free",
+         [this](GameObject& canvas, GameObject&) { MakeBox("Beside", &canvas, {80, 0}); }, true},
+        {"under a box that takes no taps",
+         [this](GameObject& canvas, GameObject&) {
+             MakeBox("Glass", &canvas)->GetComponent<Image>()->raycastTarget = false;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        GameObject* canvas = MakeCanvas();
+        GameObject* button = MakeButton("Go", canvas);
+        c.arrange(*canvas, *button);
+        EXPECT_EQ(events().Reaches(*button), c.reached) << c.what;
+        world.DestroyImmediate(canvas);
+    }
+    EXPECT_TRUE(events().Reaches(*GameObject::Create("NotLaidOut"))) << "nothing can cover it";
+}
+
 TEST_F(EventSystemTest, PressOutsideEveryWidgetReachesNothing) {
     MakeButton("Go", MakeCanvas());
     events().Tap({10, 10});

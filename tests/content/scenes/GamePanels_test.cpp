@@ -1,0 +1,163 @@
+// The run's panels hold the keys, the pad and the fingers: only the panel on top acts, once per press.
+#include "content/scenes/GamePanels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/scenes/GameSceneFixture.h"
+#include "driving/Horn.h"
+#include "missions/AchievUnlocked.h"
+#include "missions/GameEvents.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+namespace Names = GameSceneNames;
+using platform::GamepadButton;
+using platform::KeyCode;
+
+// What the driver can change in the cab.
+struct Cab {
+    float power;
+    float brake;
+    bool reverse;
+    int camera;
+    bool lights;
+    bool doors;
+    bool horn;
+
+    bool operator==(const Cab&) const = default;
+};
+
+void PrintTo(const Cab& c, std::ostream* os) {
+    *os << "power " << c.power << ", brake " << c.brake << (c.reverse ? ", reverse" : ", forward")
+        << ", camera " << c.camera << (c.lights ? ", lights on" : ", lights off")
+        << (c.doors ? ", doors open" : ", doors shut") << (c.horn ? ", horn sounding" : "");
+}
+
+class GamePanelsTest : public GameSceneTest {
+protected:
+    Cab Now() {
+        return {Find<platform::Slider>(Names::kArcadeThrottle).value(),
+                Find<platform::Slider>(Names::kArcadeBrake).value(),
+                mc->move_back,
+                mc->cam_pos_id,
+                mc->lights_on,
+                mc->doorsOpen,
+                Find<Horn>(Names::kHornButton).sounding()};
+    }
+
+    // Every key, pad control and tap of the cab, each pressed and let go.
+    void TryEveryCabControl() {
+        for (KeyCode key : {KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::Q, KeyCode::A, KeyCode::Space,
+                            KeyCode::B, KeyCode::R, KeyCode::C, KeyCode::L, KeyCode::D})
+            Press(key);
+        input().SetKey(KeyCode::H, true);
+        Step();
+        horn_heard_ |= Find<Horn>(Names::kHornButton).sounding();
+        input().SetKey(KeyCode::H, false);
+        Step();
+        for (GamepadButton button : {GamepadButton::DpadUp, GamepadButton::DpadRight, GamepadButton::B,
+                                     GamepadButton::Y, GamepadButton::X, GamepadButton::LeftShoulder})
+            Press(button);
+        input().SetGamepadAxis(platform::GamepadAxis::RightTrigger, 0.8f);
+        input().SetGamepadAxis(platform::GamepadAxis::LeftTrigger, 0.6f);
+        Step();
+        input().SetGamepadAxis(platform::GamepadAxis::RightTrigger, 0.0f);
+        input().SetGamepadAxis(platform::GamepadAxis::LeftTrigger, 0.0f);
+        Step();
+        for (const char* control : {Names::kArcadeThrottle, Names::kArcadeBrake, Names::kReverser,
+                                    Names::kCameraButton, Names::kLightsButton, Names::kArcadeDoors,
+                                    Names::kHornButton})
+            TapOn(control);
+    }
+
+    bool horn_heard_ = false;
+};
+
+// The lesson's eight steps and the briefing after it each sit over the cab; nothing but their own
+// button (or Enter, the key for it) does anything, so the run starts with the cab as it was.
+TEST_F(GamePanelsTest, TheLessonAndTheBriefingHoldTheCab) {
+    Load();
+    const Cab untouched = Now();
+    const platform::Text& text = Find<platform::Text>(std::string(Names::kBriefing) + "/Text");
+    for (int step = 0; step <= Tutorial::kLessonSteps; ++step) {
+        SCOPED_TRACE(text.text);
+        TryEveryCabControl();
+        EXPECT_EQ(Now(), untouched);
+        EXPECT_FALSE(horn_heard_);
+        EXPECT_TRUE(mc->pause);
+        const std::string before = text.text;
+        Press(KeyCode::Return);
+        if (step < Tutorial::kLessonSteps) EXPECT_NE(text.text, before) << "Enter moves the lesson on";
+    }
+    EXPECT_FALSE(Resolve(Names::kBriefing)->activeSelf());
+    EXPECT_FALSE(mc->pause);
+    // The run itself turns to the station view; the levers and the direction are as they were.
+    const Cab started = Now();
+    EXPECT_EQ(started.power, untouched.power);
+    EXPECT_EQ(started.brake, untouched.brake);
+    EXPECT_FALSE(started.reverse);
+
+    // Once the run is on, the same controls reach the cab again.
+    Press(KeyCode::W);
+    EXPECT_GT(Now().power, untouched.power);
+}
+
+struct OnePress {
+    const char* what;
+    std::function<void(GamePanelsTest&)> close_popup;
+    std::function<void(GamePanelsTest&)> restart;
+};
+
+void PrintTo(const OnePress& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// An achievement pop-up over the loss panel: the press that closes it leaves the loss panel up to be
+// read; only the next one restarts the run.
+TEST_F(GamePanelsTest, OnePressActsOnTheTopPanelOnly) {
+    const OnePress cases[] = {
+        {"Enter", [](GamePanelsTest& t) { t.Press(KeyCode::Return); },
+         [](GamePanelsTest& t) { t.Press(KeyCode::Return); }},
+        {"pad A", [](GamePanelsTest& t) { t.Press(GamepadButton::A); },
+         [](GamePanelsTest& t) { t.Press(GamepadButton::A); }},
+        {"taps", [](GamePanelsTest& t) { t.TapOn(Names::kAchievementClose); },
+         [](GamePanelsTest& t) { t.TapOn(Names::kLoseRestart); }},
+    };
+    for (const OnePress& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Prefs::SetInt("first time", 0);
+        Load();
+        CloseBriefing();
+        mc->lose_text->text = "The time ran out.";
+        mc->Lose();
+        mc->events->achiev_screen->Show(nullptr, 1, "Stop within half a metre of the sign", "on target");
+        // Looked up afresh each time: a restart replaces the scene.
+        auto shown = [this](const char* path) { return Resolve(path)->activeSelf(); };
+        ASSERT_TRUE(shown(Names::kAchievement));
+
+        // The pop-up's backdrop takes a tap where the loss panel's RESTART lies beneath it.
+        TapOn(Names::kLoseRestart);
+        EXPECT_TRUE(shown(Names::kAchievement));
+
+        c.close_popup(*this);
+        EXPECT_FALSE(shown(Names::kAchievement));
+        ASSERT_TRUE(shown(Names::kLosePanel)) << "the run was restarted by the same press";
+        EXPECT_EQ(Find<platform::Text>(Names::kLoseText).text, "The time ran out.");
+
+        c.restart(*this);
+        Step();  // the new run's first frame
+        EXPECT_FALSE(shown(Names::kLosePanel)) << "the loss panel did not take the next press";
+        EXPECT_TRUE(shown(Names::kBriefing)) << "the run starts again";
+    }
+}
+
+}  // namespace
