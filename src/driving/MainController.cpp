@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ambience/SoundController.h"
+#include "driving/AdBreak.h"
 #include "driving/DrivingLinks.h"
 #include "driving/MainTrain.h"
 #include "driving/Mesurer.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/Text.h"
 #include "progress/CoinBalance.h"
 #include "progress/StaticData.h"
-#include "services/QorAdsManager.h"
 
 using platform::Ref;
 using platform::Transform;
@@ -77,11 +77,6 @@ float SelectedUpgrade(UpgradeType type) {
 
 float SelectedBase(UpgradeType type) {
     return StaticData::trains.at(StaticData::SelectedTrain).base_val.at(type);
-}
-
-// A run can start without the ads manager (straight into the driving scene); it simply shows none.
-void ShowInterstitial() {
-    if (QorAdsManager::Instance) QorAdsManager::Instance->ShowInterstitial();
 }
 
 float StepLength() {
@@ -698,7 +693,7 @@ void MainController::Win() {
         StaticData::gold = CoinBalance::Add(StaticData::gold, reward);
     }
     StaticData::Save();
-    ShowInterstitial();
+    RequestInterstitial();
     const int level = StaticData::CurrentLevel;
     if ((level == 3 || level == 5 || level == 7) && StaticData::CurrentLine == 1 &&
         platform::Prefs::GetInt("RateUs", 0) == 0)
@@ -710,7 +705,7 @@ void MainController::Lose() {
     events->achiev_screen->gameObject()->SetActive(false);
     lose_screen->SetActive(true);
     StaticData::Save();
-    ShowInterstitial();
+    RequestInterstitial();
     Pause();
 }
 
@@ -748,7 +743,11 @@ void MainController::RateUs() {
 }
 
 void MainController::ShowAds() {
-    ShowInterstitial();
+    RequestInterstitial();
+}
+
+void MainController::RequestInterstitial() {
+    if (ad_break) ad_break->Request();
 }
 
 void MainController::ChooseSetting(int i) {

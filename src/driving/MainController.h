@@ -21,6 +21,7 @@ class Text;
 class Transform;
 }  // namespace platform
 
+class AdBreak;
 class GameEvents;
 class MainTrain;
 class Mesurer;
@@ -95,6 +96,8 @@ public:
     platform::Ref<platform::Text> win_reward;
     platform::Ref<platform::Text> lose_text;
     platform::Ref<Tutorial> tutor;
+    // Where the run's interstitials wait for a calm moment; a run without one shows none.
+    platform::Ref<AdBreak> ad_break;
     // Door buttons of the arcade and the hardcore layout.
     platform::Ref<ToggleButton> doors_button;
     platform::Ref<ToggleButton> doors_button_hardcore;
@@ -214,6 +217,8 @@ public:
     void FreeGames();
     void RateUs();
     void ShowAds();
+    // An interstitial at the next calm moment (AdBreak).
+    void RequestInterstitial();
     void ChooseSetting(int i);
     void StartPassengerMode();
     // Only the current node and its neighbours stay active.

@@ -28,7 +28,6 @@
 #include "progress/BestStars.h"
 #include "progress/CoinBalance.h"
 #include "progress/StaticData.h"
-#include "services/QorAdsManager.h"
 
 namespace {
 
@@ -240,8 +239,7 @@ void GameEvents::OnStopStation(platform::Ref<Station> station) {
     if (mission.freeride) {
         const bool perfect = grade == StopGrade::Grade::Perfect;
         if (new_call) AddGold(kStopReward + (perfect ? kPerfectStopBonus : 0));
-        // A run can start without the ads manager (straight into the driving scene); it then shows none.
-        if (QorAdsManager::Instance) QorAdsManager::Instance->ShowInterstitial();
+        MC->RequestInterstitial();
     }
 
     if (IsFinish(*station)) {

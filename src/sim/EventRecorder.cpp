@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/scenes/GameSceneNames.h"
+#include "driving/AdBreak.h"
 #include "driving/Horn.h"
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
@@ -117,6 +118,9 @@ void EventRecorder::Attach(MainController& controller) {
               {"grade", StopGrade::Name(stop.grade)}});
     };
 
+    if ((ad_break_ = controller.ad_break))
+        advert_ = ad_break_->OnOpened += [this] { Push(Order::Advert, "interstitial"); };
+
     achievement_ = events.OnAchievement += [this](const Achievements::Earned& earned) {
         Push(Order::Achievement, "achievement", {{"key", earned.key}, {"level", earned.level}});
     };
@@ -180,6 +184,8 @@ void EventRecorder::Detach() {
     if (speed_limit_) speed_limit_->OnArmed -= limit_armed_;
     if (events_) events_->OnStopGraded -= stop_graded_;
     if (events_) events_->OnAchievement -= achievement_;
+    if (ad_break_) ad_break_->OnOpened -= advert_;
+    ad_break_.reset();
     for (const Boarding& b : boardings_)
         if (b.passenger) b.passenger->OnFinished -= b.finished;
     boardings_.clear();

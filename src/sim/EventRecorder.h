@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
+class AdBreak;
 class GameEvents;
 class Horn;
 class MainController;
@@ -75,7 +76,8 @@ private:
         Direction,
         Camera,
         Horn,
-        Outcome
+        Outcome,
+        Advert
     };
 
     struct Pending {
@@ -107,6 +109,8 @@ private:
     platform::Connection limit_armed_;
     platform::Connection stop_graded_;
     platform::Connection achievement_;
+    platform::Ref<AdBreak> ad_break_;
+    platform::Connection advert_;
     struct Boarding {
         platform::Ref<Passenger> passenger;
         platform::Connection finished;

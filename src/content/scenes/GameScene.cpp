@@ -7,6 +7,7 @@
 #include "ambience/RainShelter.h"
 #include "ambience/SetWeatherOnLevel.h"
 #include "content/controls/CabShortcuts.h"
+#include "driving/AdBreak.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/BackgroundTrain.h"
 #include "content/scenes/CameraRig.h"
@@ -69,6 +70,9 @@ MainController& Controller() {
     controller->t2 = GameObject::Create("NextWayPoint", object->transform())->transform();
     controller->URL = "https://play.google.com/store/apps/details?id=" + platform::Application::identifier();
     DrivingTuning::Apply(*controller);
+    auto* ad_break = object->AddComponent<AdBreak>();
+    ad_break->controller = controller;
+    controller->ad_break = ad_break;
     return *controller;
 }
 
