@@ -81,7 +81,7 @@ if(METRO_BUILD_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/render)
     target_compile_definitions(render_screenshot_tests PRIVATE METRO_BINARY="$<TARGET_FILE:metro>"
                                                                METRO_SIM_BINARY="$<TARGET_FILE:metro-sim>")
     add_dependencies(render_screenshot_tests metro metro-sim)
-    foreach(group Showcase Label Scale Game DemoViews StopMarker DailyRewardShot RewardWheelShot MenuShot Gles)
+    foreach(group Showcase Label Scale Game DemoViews StopMarker Departure DailyRewardShot RewardWheelShot MenuShot Gles)
       add_test(NAME render.${group} COMMAND render_screenshot_tests --gtest_filter=${group}*)
       # One at a time: parallel xvfb-run -a can race for a display number, and the groups share
       # screenshot files.

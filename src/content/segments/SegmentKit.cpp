@@ -4,6 +4,7 @@
 
 #include "content/passengers/PassengerBodies.h"
 #include "content/passengers/PassengerWalk.h"
+#include "content/segments/NearFade.h"
 #include "content/segments/StationNameSigns.h"
 #include "content/segments/TrackBuilder.h"
 #include "network/Station.h"
@@ -29,10 +30,12 @@ GameObject& Child(GameObject& parent, const std::string& name, const Pose& pose 
     return *child;
 }
 
-void AddRenderer(GameObject& parent, const SegmentKit::Part& part) {
+platform::MeshRenderer* AddRenderer(GameObject& parent, const SegmentKit::Part& part) {
     GameObject& object = Child(parent, part.name);
     object.AddComponent<platform::MeshFilter>()->mesh = part.mesh;
-    object.AddComponent<platform::MeshRenderer>()->material = part.material;
+    auto* renderer = object.AddComponent<platform::MeshRenderer>();
+    renderer->material = part.material;
+    return renderer;
 }
 
 }  // namespace
@@ -96,10 +99,14 @@ void SegmentKit::BuildStation(GameObject& root, GameObject& model) const {
         board_text->characterSize = 0.28f;
         GameObject& marker = Child(root, side + "StopMarker", place(layout.stop));
         for (const Part& part : layout.stop_marker) AddRenderer(marker, part);
+        auto* fade = marker.AddComponent<NearFade>();
+        fade->centre = layout.stop_marker_text.position;
+        for (const Part& part : layout.stop_marker_face) fade->renderers.emplace_back(AddRenderer(marker, part));
         auto* marker_text =
             Child(marker, "Label", layout.stop_marker_text).AddComponent<platform::TextMesh>();
         marker_text->text = "STOP";
         marker_text->characterSize = 0.42f;
+        fade->labels.emplace_back(marker_text);
         GameObject& camera = Child(root, side + "Camera", place(layout.camera));
         GameObject& exit = Child(root, side + "Exit", place(layout.exit));
         for (size_t i = 0; i < layout.spots.size(); ++i) {

@@ -67,8 +67,10 @@ public:
         std::vector<Part> stop_sign;
         TrackPath::Pose stop_text;
         // The marker over the track that a driver judges the stop by, in the stop's frame; it stays
-        // up when the sign is put away.
+        // up when the sign is put away. Its post stands beside the track; its face (the board, its
+        // frame and back, and the text) fades as a camera comes up to it (NearFade).
         std::vector<Part> stop_marker;
+        std::vector<Part> stop_marker_face;
         TrackPath::Pose stop_marker_text;
         TrackPath::Pose camera, exit;
         std::vector<TrackPath::Pose> spots;

@@ -461,14 +461,16 @@ void StopMarker(SegmentKit::Platform& layout, const SegmentStyle& style) {
               {post_x, ShellBuilder::kGround + 0.5f * post_height, kAhead});
     steel.Box({std::fabs(post_x) + 0.1f, 0.1f, 0.1f}, style.fitting, {0.5f * post_x, arm_y, kAhead});
     // Its back, for the drivers coming the other way.
-    steel.Box({1.74f, 0.9f, 0.03f}, style.fitting, board + Vector3(0.0f, 0.0f, 0.08f));
+    platform::MeshBuilder back("Stop marker back");
+    back.Box({1.74f, 0.9f, 0.03f}, style.fitting, board + Vector3(0.0f, 0.0f, 0.08f));
     platform::MeshBuilder frame("Stop marker frame");
     frame.Box({1.7f, 0.86f, 0.05f}, Color::white(), board + Vector3(0.0f, 0.0f, 0.04f));
     platform::MeshBuilder face("Stop marker board");
     face.Box({1.5f, 0.66f, 0.06f}, Color::white(), board);
-    layout.stop_marker = {{"Post", steel.Build(), style.surface},
-                          {"Frame", frame.Build(), style.glow},
-                          {"Board", face.Build(), style.stop}};
+    layout.stop_marker = {{"Post", steel.Build(), style.surface}};
+    layout.stop_marker_face = {{"Back", back.Build(), style.surface},
+                               {"Frame", frame.Build(), style.glow},
+                               {"Board", face.Build(), style.stop}};
     layout.stop_marker_text = {board + Vector3(0.0f, 0.0f, -0.04f)};
 }
 
