@@ -226,13 +226,8 @@ void Tutorial::ShowMarks(int step) {
             if (mark) mark->SetActive(i == step);
 }
 
-// The card and its widgets move; the backdrop stays over the whole screen, so the controls the
-// lesson points at stay covered and untouchable.
 void Tutorial::Lift(float y) {
-    for (platform::Transform* child : transform()->children())
-        if (auto* rect = child->gameObject()->GetComponent<platform::RectTransform>())
-            rect->anchoredPosition.y += y - lifted_;
-    lifted_ = y;
+    if (auto* rect = GetComponent<platform::RectTransform>()) rect->anchoredPosition = {0.0f, y};
 }
 
 void Tutorial::CloseAndResume() {

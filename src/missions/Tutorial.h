@@ -55,6 +55,4 @@ private:
     void ShowMarks(int step);
     void Lift(float y);
     void CloseAndResume();
-
-    float lifted_ = 0.0f;
 };

@@ -29,6 +29,7 @@ void PanelFit::LateUpdate() {
     const float scale =
         std::max(0.1f, std::min({1.0f, (room.x - 2.0f * kMargin) / card.x, half_height / (0.5f * card.y)}));
     transform()->SetLocalScale({scale, scale, 1.0f});
-    // Stretched over the screen, then scaled about its centre: the backdrop is made as much larger.
-    rect->sizeDelta = room * (1.0f / scale - 1.0f);
+    // Stretched over the screen, then scaled about its centre: the backdrop is made as much larger,
+    // and taller by the lift both ways, so a lifted panel still covers the controls below it.
+    rect->sizeDelta = {room.x * (1.0f / scale - 1.0f), (room.y + 2.0f * std::abs(lift)) / scale - room.y};
 }
