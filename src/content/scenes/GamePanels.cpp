@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "content/scenes/ButtonLook.h"
 #include "content/scenes/ControllerActions.h"
 #include "content/scenes/GameSceneNames.h"
+#include "content/scenes/PauseAvailability.h"
 #include "content/scenes/PauseWhenAway.h"
 #include "content/scenes/UiKit.h"
 #include "driving/MainController.h"
@@ -123,15 +125,6 @@ void PassengerOffer(Transform* canvas, MainController& controller) {
     controller.passengerPopup = panel;
 }
 
-// Another panel already holds the run: the pause panel must not stack on it (a key press reaches the
-// pause button under that panel's backdrop).
-bool PanelUp(const MainController& c) {
-    for (const Ref<GameObject>& panel : {c.win_screen, c.lose_screen, c.passengerPopup, c.loading_screen})
-        if (panel && panel->activeSelf()) return true;
-    if (c.tutor && c.tutor->gameObject()->activeSelf()) return true;
-    return c.events && c.events->achiev_screen && c.events->achiev_screen->gameObject()->activeSelf();
-}
-
 void PausePanel(Transform* canvas, Transform* driving_ui, MainController& controller) {
     GameObject* panel = UiKit::Panel("PausePanel", canvas, {520.0f, 460.0f});
     Transform* parent = panel->transform();
@@ -145,13 +138,25 @@ void PausePanel(Transform* canvas, Transform* driving_ui, MainController& contro
     Choice("Menu", parent, 0.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
     panel->SetActive(false);
 
-    platform::Button* pause = UiKit::PushButton(
-        "Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II", UiKit::kControl, 32);
+    platform::Button* pause = UiKit::PushButton("Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}},
+                                                "II", UiKit::kControl, 32);
+    // A key press reaches the button under another panel's backdrop: the pause panel must not stack
+    // on that panel.
     ControllerActions::OnClick(*pause, controller, [panel = Ref<GameObject>(panel)](MainController& c) {
-        if (PanelUp(c)) return;
+        if (PauseAvailability::HeldByPanel(c)) return;
         panel->SetActive(true);
         c.Pause();
     });
+    ButtonLook::Attach(*pause, nullptr);
+    auto* availability = pause->gameObject()->AddComponent<PauseAvailability>();
+    availability->controller = &controller;
+    availability->button = pause;
+    // The run is under way from the moment START is pressed, not from the next frame.
+    if (Transform* start = controller.tutor ? controller.tutor->transform()->Find("Close") : nullptr)
+        start->gameObject()->GetComponent<platform::Button>()->onClick +=
+            [availability = Ref<PauseAvailability>(availability)] {
+                if (availability) availability->Refresh();
+            };
     // On the canvas, which stays active on foot and under every panel.
     canvas->gameObject()->AddComponent<PauseWhenAway>()->pause = pause;
 }
