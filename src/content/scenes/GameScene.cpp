@@ -166,7 +166,7 @@ void GameScene::Build(platform::World& world) {
     SignalWidgets::Build(*events->semaphore, canvas->transform());
     ShortcutHint::Build(canvas->transform());
     GamePanels::Build(canvas->transform(), driving_ui, controller);
-    SaveNotice::Build(canvas->transform());
+    SaveNotice::Build(*canvas->GetComponent<platform::Canvas>());
     // Placed for the window's shape now, and again whenever it changes.
     canvas->AddComponent<HudLayout>()->Arrange(
         HudLayout::CanvasSize(*canvas->GetComponent<platform::Canvas>()));

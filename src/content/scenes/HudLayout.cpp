@@ -158,7 +158,7 @@ float PutTop(const Placer& at, Vector2 canvas, Shape shape) {
 Vector2 HudLayout::CanvasSize(const platform::Canvas& canvas) {
     const float w = static_cast<float>(platform::Screen::width());
     const float h = static_cast<float>(platform::Screen::height());
-    return Vector2(w, h) / canvas.ScaleFactorFor(w, h);
+    return Vector2(w, h - canvas.reservedTop) / canvas.ScaleFactorFor(w, h);
 }
 
 void HudLayout::Arrange(Vector2 canvas) {

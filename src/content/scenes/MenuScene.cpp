@@ -116,7 +116,7 @@ void MenuScene::Build(platform::World& world) {
     MenuLinks::Settings(At(t, Names::kSettingsExtras), menu);
     StartChoices(t, menu);
     MenuPages::Loading(t, menu);
-    SaveNotice::Build(t);
+    SaveNotice::Build(*canvas->GetComponent<platform::Canvas>());
     Rewards(t, RewardsLayer(t));
     Looks(*canvas);
 }

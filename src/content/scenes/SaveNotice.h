@@ -2,29 +2,50 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace platform {
+class Canvas;
 class GameObject;
 class Text;
-class Transform;
 }  // namespace platform
 
-// Tells the player, once, when progress stops reaching the disk (the settings file could not be
-// opened, or saves are being refused): a line of text across the top of the screen for a few seconds.
-// A problem that clears and comes back is told again; a scene load does not repeat it.
+// Tells the player, for as long as it is true, that progress is not reaching the disk (the settings file
+// cannot be used, another copy of the game holds the data folder, saves are being refused), and for a
+// few seconds once it does again; and, until tapped, that a damaged settings file was put aside and
+// where. It is a band along the top of the screen on a layer of its own, over every panel; while it
+// shows, the scene's canvas keeps out of it (Canvas::reservedTop), so it covers nothing of the scene
+// and nothing covers it, at any window size.
 class SaveNotice : public platform::Component {
 public:
-    static constexpr float kShownSeconds = 6.0f;
+    static constexpr const char* kName = "SaveNotice";
+    // In the notice layer's own canvas units.
+    static constexpr float kBandHeight = 56.0f;
+    static constexpr float kAgainSeconds = 4.0f;
+    // Over every other layer of the interface.
+    static constexpr int kLayer = 100;
 
-    static SaveNotice* Build(platform::Transform* canvas);
+    // The notice over the scene canvas `scene`, which it keeps clear of its band.
+    static SaveNotice* Build(platform::Canvas& scene);
 
-    platform::GameObject* overlay = nullptr;
+    platform::GameObject* band = nullptr;
     platform::Text* label = nullptr;
+    platform::Ref<platform::Canvas> scene;
 
     void Update() override;
+    // The band's tap: the report of a damaged file has been read.
+    void Dismiss();
 
 private:
-    // Process-wide: a new scene's notice does not repeat what the last one said.
-    inline static std::string told;
-    float hide_at = 0.0f;
+    struct Told {
+        std::string text;
+        bool good_news = false;
+    };
+    Told Message(float now);
+    void KeepSceneClear(bool shown);
+
+    // Process-wide, as the store is: a scene load neither repeats nor drops what is being told.
+    inline static bool failing_ = false;
+    inline static float again_until_ = -1.0f;
+    inline static std::string damage_read_;
 };

@@ -44,8 +44,9 @@ PrefsFolder::Result PrefsFolder::Install(const std::filesystem::path& file) {
 
 std::string PrefsFolder::DamageReport(const SqlitePrefs::OpenNotes& notes) {
     if (notes.moved_to.empty()) return {};
-    const std::string kept = "Your saved progress could not be read (" + notes.problem +
-                             "). The old file is kept as " + notes.moved_to.string();
+    // The reason SQLite gave is for the log; the player needs where the old file went.
+    const std::string kept =
+        "Your saved progress could not be read. The old file is kept as " + notes.moved_to.string();
     if (notes.recovered == 0) return kept + "; nothing in it could be read, so the game starts afresh.";
     return kept + "; " + std::to_string(notes.recovered) + " saved entries were read back from it.";
 }

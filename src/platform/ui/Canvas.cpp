@@ -68,6 +68,7 @@ void VisitBranch(const Transform& node, CanvasGroup::Effect effect, bool is_root
 
 float Canvas::ScaleFactorFor(float screen_width, float screen_height) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    screen_height -= reservedTop;
     if (screen_width <= 0.0f || screen_height <= 0.0f || referenceResolution.x <= 0.0f ||
         referenceResolution.y <= 0.0f)
         return 1.0f;

@@ -29,6 +29,10 @@ public:
     // The least room, in canvas units, the layouts need: on a screen that would give less (a short or
     // a narrow window), the canvas scales down further so that this much fits. Zero: no floor.
     Vector2 minimumSize{0.0f, 0.0f};
+    // Screen pixels along the top edge kept for another layer (a notice's band) while it shows: a top
+    // canvas lays out, scales and takes presses in the screen below them, as if the screen were that
+    // much shorter, so nothing of it ever sits under that layer.
+    float reservedTop = 0.0f;
 
     // Pixels per canvas unit on a screen of this size.
     float ScaleFactorFor(float screen_width, float screen_height) const;

@@ -68,8 +68,10 @@ glm::mat3 RectTransform::Placement::ToScreen() const {
 RectTransform::Placement RectTransform::ParentPlacement(float screen_width, float screen_height) const {
     if (const RectTransform* parent = parentRect()) return parent->Place(screen_width, screen_height);
     const Canvas* canvas = GetComponentInParent<Canvas>();
-    const float ppu = canvas ? canvas->rootCanvas()->ScaleFactorFor(screen_width, screen_height) : 1.0f;
-    return {Rect(0.0f, 0.0f, screen_width / ppu, screen_height / ppu), glm::mat3(1.0f), ppu};
+    const Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    const float ppu = root ? root->ScaleFactorFor(screen_width, screen_height) : 1.0f;
+    const float height = screen_height - (root ? root->reservedTop : 0.0f);
+    return {Rect(0.0f, 0.0f, screen_width / ppu, height / ppu), glm::mat3(1.0f), ppu};
 }
 
 RectTransform::Placement RectTransform::Place(float screen_width, float screen_height) const {

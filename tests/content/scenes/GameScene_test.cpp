@@ -11,6 +11,7 @@
 
 #include "ambience/SoundController.h"
 #include "content/scenes/GameSceneNames.h"
+#include "content/scenes/SaveNotice.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShortcutHint.h"
 #include "content/scenes/TunnelZones.h"
@@ -872,6 +873,60 @@ TEST_P(HudSweep, NoWidgetOverlapsAnotherOrLeavesTheWindow) {
                 }
     }
 }
+
+// With saving failing the notice takes a band of its own along the top, over the panels' layer: the
+// whole interface of the run moves below it, and no panel reaches under it.
+class NoticeSweep : public HudSweep {
+protected:
+    platform::Rect Band() const {
+        const GameObject* layer = world.Find(SaveNotice::kName);
+        return layer->transform()
+            ->Find("Band")
+            ->gameObject()
+            ->GetComponent<platform::RectTransform>()
+            ->ScreenRect(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+    }
+    static bool Apart(const platform::Rect& a, const platform::Rect& b) {
+        constexpr float kSlack = 0.5f;
+        return a.max().x <= b.x + kSlack || b.max().x <= a.x + kSlack || a.max().y <= b.y + kSlack ||
+               b.max().y <= a.y + kSlack;
+    }
+};
+
+TEST_P(NoticeSweep, TheNoticeHasItsOwnPlaceInTheWindowAndCoversNothing) {
+    const HudCase c = GetParam();
+    platform::Screen::SetSize(c.width, c.height);
+    platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>(),
+                              "another copy of the game is using /d");
+    Load();
+    CloseBriefing();
+    Step(2);
+    const platform::Rect band = Band();
+    const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    EXPECT_TRUE(band.x >= 0.0f && band.max().x <= w && band.y >= 0.0f && std::abs(band.max().y - h) < 0.5f)
+        << "the band leaves the window or the top edge: " << Describe(band);
+    EXPECT_GT(band.height, 20.0f);
+    for (GameObject* widget : Widgets(*Resolve(Names::kCanvas)))
+        for (const platform::Rect& r : Extent(*widget).rects)
+            EXPECT_TRUE(Apart(r, band)) << widget->Path() << " is under the notice: " << Describe(r);
+
+    for (const char* panel : {Names::kPausePanel, Names::kWinPanel}) {
+        if (panel == Names::kWinPanel)
+            mc->Win();
+        else
+            Find<platform::Button>(Names::kPauseButton).Click();
+        Step(2);
+        const auto& card =
+            *Resolve(panel)->transform()->Find("Card")->gameObject()->GetComponent<platform::RectTransform>();
+        EXPECT_TRUE(Apart(card.ScreenRect(w, h), band)) << panel << " reaches under the notice";
+        if (panel == Names::kPausePanel) Find<platform::Button>(Names::kPauseResume).Click();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NoticeSweep,
+                         ::testing::Values(HudCase{1280, 720, 1}, HudCase{1920, 1080, 1},
+                                           HudCase{800, 600, 1}, HudCase{1280, 400, 1}, HudCase{600, 720, 1},
+                                           HudCase{1280, 400, 2}, HudCase{600, 720, 2}));
 
 class UprightHud : public HudSweep {};
 

@@ -46,10 +46,12 @@ enum class Player { New, WellOff, Collector };
 const std::vector<std::string> kNeverShown{"MenuCanvas/SelectTrain/Cards/Card0/Buy"};
 // Buttons that work only in a state the sweep does not drive to: the doors at a stop, the driver on
 // foot where the walking figure stands at a car, a cab door or a platform, the advertisement's close
-// once it has run its time. Their own tests and the driver bot's runs press them there.
+// once it has run its time, the save notice while it reports a damaged settings file. Their own tests
+// and the driver bot's runs press them there.
 bool BoundToAState(std::string_view path) {
     return path.starts_with("GameCanvas/OnFoot/") || path == "GameCanvas/DrivingUi/GetOut" ||
-           path.ends_with("Controls/Doors") || path.starts_with("QorAdsManager/");
+           path.ends_with("Controls/Doors") || path.starts_with("QorAdsManager/") ||
+           path == "SaveNotice/Band";
 }
 
 class SceneSweep : public WorldTest {

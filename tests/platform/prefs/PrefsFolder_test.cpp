@@ -95,8 +95,8 @@ TEST_F(PrefsFolderTest, ASecondCopySaysSoAndNeverWritesOverTheFirst) {
 TEST_F(PrefsFolderTest, ADamagedFileIsToldWithWhereItWentAndWhatCameBack) {
     SqlitePrefs::OpenNotes notes{"unexpected prefs table (key TEXT 0)", "/data/prefs.sqlite.broken-5", 3};
     EXPECT_EQ(PrefsFolder::DamageReport(notes),
-              "Your saved progress could not be read (unexpected prefs table (key TEXT 0)). The old file is "
-              "kept as /data/prefs.sqlite.broken-5; 3 saved entries were read back from it.");
+              "Your saved progress could not be read. The old file is kept as /data/prefs.sqlite.broken-5; 3 "
+              "saved entries were read back from it.");
     notes.recovered = 0;
     EXPECT_NE(PrefsFolder::DamageReport(notes).find("nothing in it could be read"), std::string::npos);
     EXPECT_EQ(PrefsFolder::DamageReport({}), "");
