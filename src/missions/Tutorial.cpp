@@ -26,7 +26,7 @@ const std::vector<std::string> kGeneralInstructions = {
 const std::vector<std::vector<std::string>> kBriefings = {
     {
         // Line 1
-        "Welcome to Moscow Metro! Let's see how good you are. Get to\u00A0Kuntsevskaya\u00A0station and stop "
+        "Welcome to Moscow Metro! Let's see how good you are. Get to\u00A0Pionerskaya\u00A0station and stop "
         "the train correctly.",
         "Good! But not convincing, maybe you've been lucky? Do it again at\u00A0Pionerskaya\u00A0station.",
         "Alright, let's see how fast\u00A0you\u00A0are. Get to Filyovsky Park in 5 minutes.",
@@ -39,14 +39,14 @@ const std::vector<std::vector<std::string>> kBriefings = {
         "50\u00A0kmph\u00A0and stop precisely at\u00A0Mezhdunarodnaya\u00A0platform.",
         "Faster, rookie! Don't make regret\u00A0putting\u00A0faith in you. Get "
         "to\u00A0Mezhdunarodnaya\u00A0in 2 minutes.",
-        "Good, keep it this way and we will do just fine. Go Alexandrivsky Sad with all stops.",
+        "Good, keep it this way and we will do just fine. Go Aleksandrovsky Sad with all stops.",
         "Stick to the schedule! Get to\u00A0Smolenskaya\u00A0in 3 minutes.",
         "You still need training. Let's do a little exercise then. Go to\u00A0Kutuzovskaya\u00A0and stop at "
         "marked area.",
         "Don't slow down! Get to\u00A0Studencheskaya\u00A0in 7 minutes.",
         "Passengers seem to be satisfied with your\u00A0driving. Drive to\u00A0Mezhdunarodnaya\u00A0with all "
         "stops.",
-        "Shedule, rookie, stick to it! You have 2 minutes to get to\u00A0Smolenskaya.",
+        "Shedule, rookie, stick to it! You have 2 minutes to get to\u00A0Arbatskaya.",
         "Get to\u00A0Fili\u00A0station on speed! If stop at marked\u00A0area\u00A0exactly, consider yourself "
         "a no-rookie.",
     },
@@ -67,7 +67,7 @@ const std::vector<std::vector<std::string>> kBriefings = {
         "the spot!",
         "We can catch a breath for now. Go from\u00A0Kiyevskaya\u00A0to\u00A0Kurskaya\u00A0station with all "
         "stops.",
-        "Rush hour begins! Go to\u00A0Novoslobodkaya\u00A0station, you have 40 seconds!",
+        "Rush hour begins! Go to\u00A0Novoslobodskaya\u00A0station, you have 40 seconds!",
         "That's the speed! Keep it, you have 6 minutes to get to\u00A0Taganskaya\u00A0station now.",
         "Great job!\u00A0The toughest\u00A0part of the day seem behind. Go to\u00A0Taganskaya\u00A0with all "
         "stops.",
@@ -78,8 +78,9 @@ const std::vector<std::vector<std::string>> kBriefings = {
     {
         // Line 3
         "Welcome to a whole new line of our subway!\u00A0You\u00A0have the honor to do some first runs on "
-        "it. First, speed up to 70\u00A0kmph\u00A0and get to\u00A0Ramenki\u00A0station, don't miss the spot.",
-        "Let's measure the passengers flow. Just a regular run to Tratyakovskaya Station with all stops, "
+        "it. First, speed up to 70\u00A0kmph\u00A0and get to\u00A0Lomonosovsky Prospekt\u00A0station, don't "
+        "miss the spot.",
+        "Let's measure the passengers flow. Just a regular run to Tretyakovskaya Station with all stops, "
         "we'll handle the math.",
         "Looks like we have an error in\u00A0schedule. Control says to speed up to 80\u00A0kmph\u00A0and go "
         "right to\u00A0Minskaya, don't miss the stop!",
@@ -102,7 +103,7 @@ const std::vector<std::vector<std::string>> kBriefings = {
     },
     {
         // Line 4
-        "Rush hour schedule shift! Just about time.",
+        "Rush hour schedule shift! Just about time to get to St. James's Park.",
         "That was close. How about a little warm-up? Go to Embankment with all stops.",
         "Go from Monument to Temple with all stops. That's so easy even I could do it.",
         "Control wants you at St. James's Park. Speed up to 100 kmph and get there fast.",

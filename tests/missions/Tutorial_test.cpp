@@ -3,16 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
+#include "content/scenes/LineAssets.h"
 #include "missions/ControllerFixture.h"
+#include "network/SubwayData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/StaticData.h"
 
 namespace {
+
+std::string Spaced(std::string text) {
+    for (size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
+    return text;
+}
+
+std::string Trimmed(const std::string& name) {
+    const size_t end = name.find_last_not_of(' ');
+    return end == std::string::npos ? "" : name.substr(0, end + 1);
+}
+
+bool WordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80);
+}
+
+// `name` stands in `text` as words of its own, not inside a longer one.
+bool Names(const std::string& text, const std::string& name) {
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || !WordChar(text[at - 1])) && (end == text.size() || !WordChar(text[end]))) return true;
+    }
+    return false;
+}
 
 class TutorialTest : public ControllerTest {
 protected:
@@ -125,6 +151,33 @@ TEST_F(TutorialTest, AMissionWithoutABriefingStartsAtOnceWithAWarning) {
         EXPECT_FALSE(Open());
         EXPECT_TRUE(Running());
         EXPECT_EQ(log.Count(platform::LogLevel::Warning, "no briefing"), 1);
+    }
+}
+
+// Every briefing sends the driver to its mission's finish, and names no station of the line but the
+// mission's start and finish (a briefing that named the start as the goal sent new players the wrong
+// way). Names are matched as whole words, no-break spaces read as spaces.
+TEST_F(TutorialTest, EveryBriefingNamesItsMissionsFinish) {
+    const auto stored = LineAssets::Stored();
+    ASSERT_GE(stored->Lines.size(), 5u);
+    for (int line = 1; line <= 5; ++line) {
+        const std::vector<std::string>& stations = stored->Lines[static_cast<size_t>(line - 1)].stations;
+        StaticData::CurrentLine = line;
+        StaticData::SetMissions();
+        for (int level = 1; level <= static_cast<int>(StaticData::missions.size()); ++level) {
+            StartRun(line, level);
+            const std::string text = Spaced(tutorial->label->text);
+            const Mission& mission = StaticData::GetMission(level);
+            SCOPED_TRACE("line " + std::to_string(line) + " mission " + std::to_string(level) + ": " + text);
+            EXPECT_TRUE(Names(text, Trimmed(mission.station_finish))) << "the finish is not named";
+            for (const std::string& station : stations) {
+                const std::string name = Trimmed(station);
+                if (name == Trimmed(mission.station_start) || name == Trimmed(mission.station_finish))
+                    continue;
+                EXPECT_FALSE(Names(text, name)) << "names " << name << ", neither start nor finish";
+            }
+            tutorial->Click();
+        }
     }
 }
 
