@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "driving/MainController.h"
+#include "missions/LessonMark.h"
+#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +22,8 @@ const std::vector<std::string> kGeneralInstructions = {
     "And then turn up the brake lever",
     "Be accurate! Do it very slow. Your train is full of people!",
     "This button opens and closes the doors.",
-    "Now, turn up the left lever and start moving. Good luck!",
+    // The side is the one the power lever is on in the layout in use (see Worded).
+    "Now, turn up the {side} lever and start moving. Good luck!",
 };
 
 const std::vector<std::vector<std::string>> kBriefings = {
@@ -203,8 +206,29 @@ void Tutorial::Click() {
     CloseAndResume();
 }
 
+std::string Tutorial::Worded(int step) const {
+    std::string text = parts[0][static_cast<size_t>(step)];
+    const size_t at = text.find("{side}");
+    if (at != std::string::npos) text.replace(at, 6, MarkedSide(step));
+    return text;
+}
+
+// Of the marked control of the layout on screen.
+std::string Tutorial::MarkedSide(int step) const {
+    if (step < 0 || step >= kLessonSteps) return "";
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    for (const auto& mark : lesson_marks[static_cast<size_t>(step)]) {
+        const auto* frame = mark ? mark->GetComponent<LessonMark>() : nullptr;
+        if (!frame || !frame->target || !frame->target->gameObject()->activeInHierarchy()) continue;
+        const platform::Rect shown = frame->target->ScreenRect(w, h);
+        return shown.x + 0.5f * shown.width < 0.5f * w ? "left" : "right";
+    }
+    return "power";
+}
+
 void Tutorial::SetText() {
-    label->text = parts[lvl][part];
+    label->text = first_time ? Worded(part) : parts[lvl][part];
     if (buttonLabel) buttonLabel->text = first_time ? "NEXT" : "START";
     if (!first_time) return;
     ShowMarks(part);

@@ -47,9 +47,13 @@ public:
     void ShowText();
     // The panel's tap: the next text of the slot, or, after the last one, the run.
     void Click();
+    // The lesson's instruction `step` as shown: a side it names is where its marked control sits in
+    // the layout in use ("left" or "right" of the screen's middle).
+    std::string Worded(int step) const;
 
 private:
     void SetText();
+    std::string MarkedSide(int step) const;
     void ShowBriefing(int level);
     void EndLesson();
     void ShowMarks(int step);

@@ -17,6 +17,7 @@
 
 namespace {
 
+// Some briefings join words with no-break spaces (two bytes in UTF-8).
 std::string Spaced(std::string text) {
     for (size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
     return text;
@@ -110,16 +111,6 @@ TEST_F(TutorialTest, EveryMissionOfTheBriefedLinesHasOneText) {
 // The mission tables of lines 4 and 5 are read from these briefings: each sends the driver to the
 // finish it names, and one that says where from starts there.
 TEST_F(TutorialTest, TheBriefingsOfLinesFourAndFiveNameTheirMissionsStations) {
-    // Some briefings join words with no-break spaces (two bytes in UTF-8).
-    auto plain = [](const std::string& text) {
-        std::string out;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const bool no_break = text.compare(i, 2, "\u00A0") == 0;
-            out += no_break ? ' ' : text[i];
-            if (no_break) ++i;
-        }
-        return out;
-    };
     for (int line : {4, 5}) {
         StaticData::CurrentLine = line;
         StaticData::SetMissions();
@@ -127,9 +118,7 @@ TEST_F(TutorialTest, TheBriefingsOfLinesFourAndFiveNameTheirMissionsStations) {
             SCOPED_TRACE("line " + std::to_string(line) + " mission " + std::to_string(level));
             const Mission mission = StaticData::GetMission(level);
             StartRun(line, level);
-            const std::string text = plain(tutorial->label->text);
-            // The first of line 4 names no station at all.
-            if (line == 4 && level == 1) continue;
+            const std::string text = Spaced(tutorial->label->text);
             EXPECT_NE(text.find(mission.station_finish), std::string::npos) << text;
             const bool names_start = (line == 4 && level == 3) ||
                                      (line == 5 && (level == 1 || level == 4 || level == 5 || level >= 9));
@@ -211,7 +200,7 @@ TEST_F(LessonTest, TheFirstMissionRunTeachesEveryInstructionInOrderOnceThenBrief
     StartRun(1, 1);
     EXPECT_EQ(tutorial->missionLabel->text, "Driving lesson");
     for (int step = 0; step < Tutorial::kLessonSteps; ++step) {
-        EXPECT_EQ(tutorial->label->text, tutorial->parts[0][static_cast<size_t>(step)]);
+        EXPECT_EQ(tutorial->label->text, tutorial->Worded(step));
         EXPECT_EQ(MarkShown(), step) << "only the mark of what this text names";
         EXPECT_FALSE(Running());
         tutorial->Click();

@@ -16,6 +16,7 @@
 #include "platform/input/GamepadAxis.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTest.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ protected:
         input().SetGamepadAxis(platform::GamepadAxis::RightTrigger, 0.0f);
         input().SetGamepadAxis(platform::GamepadAxis::LeftTrigger, 0.0f);
         Step();
-        for (const char* control : {Names::kArcadeThrottle, Names::kArcadeBrake, Names::kReverser,
-                                    Names::kCameraButton, Names::kLightsButton, Names::kArcadeDoors,
-                                    Names::kHornButton})
+        for (const char* control :
+             {Names::kArcadeThrottle, Names::kArcadeBrake, Names::kReverser, Names::kCameraButton,
+              Names::kLightsButton, Names::kArcadeDoors, Names::kHornButton})
             TapOn(control);
     }
 
@@ -157,6 +158,31 @@ TEST_F(GamePanelsTest, OnePressActsOnTheTopPanelOnly) {
         Step();  // the new run's first frame
         EXPECT_FALSE(shown(Names::kLosePanel)) << "the loss panel did not take the next press";
         EXPECT_TRUE(shown(Names::kBriefing)) << "the run starts again";
+    }
+}
+
+struct LeverSide {
+    int layout;  // 1 the arcade sliders, 2 the notched levers
+    int width, height;
+    const char* side;
+};
+
+void PrintTo(const LeverSide& c, std::ostream* os) {
+    *os << "layout " << c.layout << " at " << c.width << "x" << c.height;
+}
+
+// The lesson's last step sends the player to the power lever by the side it is on.
+TEST_F(GamePanelsTest, TheLessonNamesTheSideThePowerLeverIsOn) {
+    const LeverSide cases[] = {
+        {1, 1280, 720, "right"}, {2, 1280, 720, "right"}, {1, 720, 1280, "right"}, {2, 720, 1280, "right"}};
+    for (const LeverSide& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        const platform::ui_test::ScreenSize size(c.width, c.height);
+        platform::Prefs::SetInt(StaticData::contols, c.layout);
+        Load();
+        for (int step = 0; step < Tutorial::kLessonSteps - 1; ++step) Press(KeyCode::Return);
+        EXPECT_EQ(Find<platform::Text>(std::string(Names::kBriefing) + "/Text").text,
+                  std::string("Now, turn up the ") + c.side + " lever and start moving. Good luck!");
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(GameSceneTest, AFirstRunTeachesTheControlsBeforeTheBriefing) {
     EXPECT_EQ(title.text, "Driving lesson");
     for (size_t step = 0; step < marked.size(); ++step) {
         EXPECT_TRUE(mc->pause);
-        EXPECT_EQ(text.text, mc->tutor->parts[0][step]);
+        EXPECT_EQ(text.text, mc->tutor->Worded(static_cast<int>(step)));
         Step();  // the marks follow their controls in the frame
         const std::vector<std::string> shown = ShownLessonMarks();
         std::vector<std::string> expected;
