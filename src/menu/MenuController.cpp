@@ -28,7 +28,7 @@ void MenuController::Awake() {
     StaticData::Init();
     first_time_in_menu = false;
     load_upgrade = false;
-    platform::Log::Info(std::to_string(StaticData::LastLevel));
+    platform::Log::Debug(std::to_string(StaticData::LastLevel));
     platform::RenderSettings& settings = platform::RenderSettings::Current();
     if (settings.skybox) settings.skybox->SetColor("_Tint", kNeutralGrey);
     settings.ambientLight = kNeutralGrey;

@@ -17,10 +17,10 @@ namespace {
 // speed lover's top level asks for the last upgrades but not for more than the train can do.
 const std::array<Achievements::Rule, 5> kRules{{
     {Achievements::kSpeedLover, "Speed lover", "Reach %d km/h in one run", {80, 110, 130}, "Top speed", " km/h"},
-    {Achievements::kCarefulDriver, "Careful driver", "Win %d missions without a penalty", {3, 10, 25}, "Clean wins", ""},
-    {Achievements::kMoneyMaker, "Money maker", "Earn %d coins in total", {500, 2500, 10000}, "Coins", ""},
-    {Achievements::kOnTarget, "On target", "Make %d PERFECT stops", {1, 10, 30}, "PERFECT stops", ""},
-    {Achievements::kStationCollector, "Station collector", "Call at %d different stations", {5, 15, 30}, "Stations", ""},
+    {Achievements::kCarefulDriver, "Careful driver", "Win %d mission%s without a penalty", {3, 10, 25}, "Clean wins", ""},
+    {Achievements::kMoneyMaker, "Money maker", "Earn %d coin%s in total", {500, 2500, 10000}, "Coins", ""},
+    {Achievements::kOnTarget, "On target", "Make %d PERFECT stop%s", {1, 10, 30}, "PERFECT stops", ""},
+    {Achievements::kStationCollector, "Station collector", "Call at %d different station%s", {5, 15, 30}, "Stations", ""},
 }};
 
 // Station names never hold a line break, so one per line reads back exactly.
@@ -42,7 +42,15 @@ std::string Achievements::Description(const Rule& rule, int level) {
     std::string text = rule.description;
     const std::size_t at = text.find("%d");
     const int index = std::clamp(level, 1, kLevels) - 1;
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(rule.thresholds[index]));
+    const int count = rule.thresholds[index];
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(count));
+    // The noun after the count is one "%s": plural unless the count is one.
+    if (const std::size_t s = text.find("%s"); s != std::string::npos) {
+        if (count == 1)
+            text.erase(s, 2);
+        else
+            text.replace(s, 2, 1, 's');
+    }
     return text;
 }
 

@@ -20,7 +20,7 @@ public:
     struct Rule {
         const char* key;
         const char* name;
-        // "%d" stands for the level's threshold.
+        // "%d" stands for the level's threshold, "%s" for the plural ending of the noun it counts.
         const char* description;
         // The count that earns levels 1, 2 and 3.
         std::array<int, 3> thresholds;

@@ -22,5 +22,5 @@ void RewardCoins::Add(int count) {
     // Saving progress that was never loaded would write the new player's defaults over it.
     if (StaticData::Loaded) StaticData::Save();
     platform::Ref<MenuController>(platform::FindObjectOfType<MenuController>())->GoldUpgrade();
-    platform::Log::Info("Добавлено " + std::to_string(count) + " монет");
+    platform::Log::Debug("Добавлено " + std::to_string(count) + " монет");
 }

@@ -43,7 +43,7 @@ EventRecorder::EventRecorder() {
             Push(Order::SignSkipped, "sign_skipped", {{"station", StationName()}});
         if (previous_sink_)
             previous_sink_(level, line);
-        else if (level != platform::LogLevel::Info)
+        else if (level >= platform::LogLevel::Warning)
             std::fprintf(stderr, "[%s] %.*s\n", platform::ToString(level), static_cast<int>(line.size()),
                          line.data());
     });

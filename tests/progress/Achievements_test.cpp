@@ -112,8 +112,20 @@ TEST_F(AchievementsTest, LevelsAndCountersSurviveARestart) {
 }
 
 TEST_F(AchievementsTest, TheDescriptionNamesTheLevelsThreshold) {
-    const Achievements::Rule& rule = *Achievements::Find(Achievements::kSpeedLover);
-    EXPECT_EQ(Achievements::Description(rule, 2), "Reach 110 km/h in one run");
+    struct Case {
+        const char* key;
+        int level;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Achievements::kSpeedLover, 2, "Reach 110 km/h in one run"},
+        {Achievements::kOnTarget, 1, "Make 1 PERFECT stop"},
+        {Achievements::kOnTarget, 2, "Make 10 PERFECT stops"},
+        {Achievements::kCarefulDriver, 1, "Win 3 missions without a penalty"},
+        {Achievements::kStationCollector, 3, "Call at 30 different stations"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Achievements::Description(*Achievements::Find(c.key), c.level), c.text);
     EXPECT_EQ(Achievements::Find("unknown"), nullptr);
 }
 

@@ -66,7 +66,7 @@ TEST(RewardsFlow, BackFromARunTheWheelStillSpins) {
         Names::kSpin + R"(", "wait": 5},)" + R"({"t": 170, "click": ")" + Names::kWheelWinOk + R"("}]})");
     EXPECT_EQ(run.summary()["outcome"], "win");
     EXPECT_EQ(run.summary()["failed_steps"], 0);
-    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Вы выйграли приз №"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Debug, "Вы выйграли приз №"), 1);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
     const auto& prefs = run.summary()["prefs"];
     EXPECT_EQ(prefs["gold"], run.summary()["gold"]);

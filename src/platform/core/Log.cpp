@@ -16,6 +16,7 @@ LogLevel& QuietBelow() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -23,6 +24,7 @@ const char* ToString(LogLevel level) {
     return "info";
 }
 
+void Log::Debug(std::string_view line) { Write(LogLevel::Debug, line); }
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }

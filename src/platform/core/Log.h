@@ -6,7 +6,9 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug: a developer's trace of what the game did (a prize drawn, coins added); kept out of the
+// window's log unless asked for, and seen by every sink.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine log. Game diagnostics ("STOPPED", "GENERATE", ...) are plain lines here; they carry no
 // behaviour. Lines go to stderr unless a sink is installed (tests and the simulator capture them).
@@ -14,6 +16,7 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view line);
     static void Info(std::string_view line);
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
@@ -21,7 +24,7 @@ public:
 
     // Replaces the current sink and returns the previous one (an empty sink means stderr).
     static Sink SetSink(Sink sink);
-    // Lines below this level are dropped (stderr only; a sink sees everything).
+    // Lines below this level are dropped (stderr only; a sink sees everything); Info unless set.
     static void SetQuietBelow(LogLevel level);
 
     // Outside text (a stored value, a file's line) as a log line may quote it: at most max bytes, cut on

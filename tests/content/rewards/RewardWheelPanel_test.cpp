@@ -172,7 +172,7 @@ TEST_F(RewardWheelTest, TheWinnerIsPaidAndShownAndALosingSpinPaysNothing) {
         EXPECT_EQ(coins->text, std::to_string(50 + c.coins));
         EXPECT_EQ(platform::Prefs::GetInt("money"), 10 + c.coins);
         EXPECT_EQ(Panel().moneyText->text, std::to_string(10 + c.coins));
-        EXPECT_EQ(log.Count(platform::LogLevel::Info, "Добавлено " + std::to_string(c.coins) + " монет"), 1);
+        EXPECT_EQ(log.Count(platform::LogLevel::Debug, "Добавлено " + std::to_string(c.coins) + " монет"), 1);
     }
 }
 

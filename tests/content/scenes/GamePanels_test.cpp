@@ -97,7 +97,9 @@ TEST_F(GamePanelsTest, TheLessonAndTheBriefingHoldTheCab) {
         EXPECT_TRUE(mc->pause);
         const std::string before = text.text;
         Press(KeyCode::Return);
-        if (step < Tutorial::kLessonSteps) EXPECT_NE(text.text, before) << "Enter moves the lesson on";
+        if (step < Tutorial::kLessonSteps) {
+            EXPECT_NE(text.text, before) << "Enter moves the lesson on";
+        }
     }
     EXPECT_FALSE(Resolve(Names::kBriefing)->activeSelf());
     EXPECT_FALSE(mc->pause);
@@ -117,10 +119,6 @@ struct OnePress {
     std::function<void(GamePanelsTest&)> close_popup;
     std::function<void(GamePanelsTest&)> restart;
 };
-
-void PrintTo(const OnePress& c, std::ostream* os) {
-    *os << c.what;
-}
 
 // An achievement pop-up over the loss panel: the press that closes it leaves the loss panel up to be
 // read; only the next one restarts the run.

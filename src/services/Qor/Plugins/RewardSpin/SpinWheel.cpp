@@ -63,7 +63,7 @@ platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     const int index = platform::Random::Range(0, static_cast<int>(animationCurves.size()));
     const platform::AnimationCurve* curve = &animationCurve;
     if (useRandom) {
-        platform::Log::Info("Animation Curve №" + std::to_string(index));
+        platform::Log::Debug("Animation Curve №" + std::to_string(index));
         curve = &animationCurves.at(static_cast<size_t>(index));
     }
     if (soundWheel) {
@@ -86,7 +86,7 @@ void SpinWheel::RewardPlayer() {
     RewardSpinScript& manager = RewardSpinScript::instance();
     manager.itemNumber = itemNumber;
     const int coins = Setup().GetReward(itemNumber);
-    platform::Log::Info("Вы выйграли приз №" + std::to_string(itemNumber) + ": " + std::to_string(coins));
+    platform::Log::Debug("Вы выйграли приз №" + std::to_string(itemNumber) + ": " + std::to_string(coins));
     RewardSpinUIHandler& panel = RewardSpinUIHandler::instance();
     panel.SpinCompleted();
     panel.AddMoney(manager.rewardCount());

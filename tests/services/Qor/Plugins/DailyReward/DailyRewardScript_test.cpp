@@ -93,7 +93,7 @@ TEST_F(DailyRewardTest, ASecondClaimOnTheSameDatePaysNothing) {
     DailyRewardScript::instance().ApplyReward();
     EXPECT_EQ(StaticData::gold, 100);
     EXPECT_EQ(DailyRewardScript::rewardDaysCount(), 2);
-    EXPECT_EQ(log.Count(platform::LogLevel::Info, "Добавлено 100 монет"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Debug, "Добавлено 100 монет"), 1);
 }
 
 TEST_F(DailyRewardTest, AClaimStoresTheDateTheNextDayAndTheClaim) {
