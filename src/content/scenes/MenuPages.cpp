@@ -256,12 +256,22 @@ void ControlChoice(Transform* card, MenuController& menu) {
     });
 }
 
+// Shows the volume in force each time the settings are.
+class StoredVolume : public platform::Component {
+public:
+    Ref<platform::Slider> slider;
+    void OnEnable() override {
+        if (slider) slider->SetValueWithoutNotify(SoundVolume::Stored());
+    }
+};
+
 void VolumeChoice(Transform* card) {
     UiKit::Label("VolumeCaption", card, UiKit::Centred(0.0f, -5.0f, {400.0f, 30.0f}), "SOUND VOLUME", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
     platform::Slider* volume =
         Bar("Volume", card, UiKit::Centred(0.0f, -60.0f, {380.0f, 22.0f}), UiKit::kAccent, true);
     volume->SetValueWithoutNotify(SoundVolume::Stored());
+    volume->gameObject()->AddComponent<StoredVolume>()->slider = volume;
     volume->onValueChanged += [](float value) { SoundVolume::Set(value); };
 }
 
@@ -280,10 +290,16 @@ void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
                                            UiKit::kPanelButton);
     confirm->SetActive(false);
     erase->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(true); };
-    MenuKit::OnClick(*yes, menu, [confirm = Ref<GameObject>(confirm)](MenuController& m) {
-        m.Clear();
-        confirm->SetActive(false);
-    });
+    MenuKit::OnClick(*yes, menu,
+                     [confirm = Ref<GameObject>(confirm), card = Ref<Transform>(card)](MenuController& m) {
+                         m.Clear();
+                         // The erased store holds no settings either: the defaults are in force, and shown
+                         // again.
+                         SoundVolume::Apply();
+                         card->gameObject()->SetActive(false);
+                         card->gameObject()->SetActive(true);
+                         confirm->SetActive(false);
+                     });
     no->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(false); };
 }
 

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ButtonLook.h"
 #include "content/scenes/GameSceneNames.h"
+#include "content/scenes/MenuKit.h"
 #include "content/scenes/MenuSceneNames.h"
 #include "content/trains/TrainThumbnail.h"
 #include "driving/MainController.h"
 #include "menu/MenuFixture.h"
-#include "progress/Achievements.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "progress/Achievements.h"
+#include "progress/StaticData.h"
 
 namespace {
 
@@ -122,18 +127,19 @@ TEST_F(MenuSceneTest, TheAchievementsPageListsEveryAchievementLockedOrEarned) {
         bool none_label;
         std::vector<std::string> levels;  // in the order of the rules
     };
-    const std::vector<Case> cases{
-        {"none", {}, true, {"LOCKED", "LOCKED", "LOCKED", "LOCKED", "LOCKED"}},
-        {"some", {{"on target", {2, 12, {}}}, {"speed lover", {1, 95, {}}}}, false,
-         {"LEVEL 1", "LOCKED", "LOCKED", "LEVEL 2", "LOCKED"}},
-        {"all",
-         {{"speed lover", {3, 131, {}}},
-          {"careful driver", {3, 25, {}}},
-          {"money maker", {3, 10000, {}}},
-          {"on target", {3, 30, {}}},
-          {"station collector", {3, 30, {}}}},
-         false,
-         {"LEVEL 3", "LEVEL 3", "LEVEL 3", "LEVEL 3", "LEVEL 3"}}};
+    const std::vector<Case> cases{{"none", {}, true, {"LOCKED", "LOCKED", "LOCKED", "LOCKED", "LOCKED"}},
+                                  {"some",
+                                   {{"on target", {2, 12, {}}}, {"speed lover", {1, 95, {}}}},
+                                   false,
+                                   {"LEVEL 1", "LOCKED", "LOCKED", "LEVEL 2", "LOCKED"}},
+                                  {"all",
+                                   {{"speed lover", {3, 131, {}}},
+                                    {"careful driver", {3, 25, {}}},
+                                    {"money maker", {3, 10000, {}}},
+                                    {"on target", {3, 30, {}}},
+                                    {"station collector", {3, 30, {}}}},
+                                   false,
+                                   {"LEVEL 3", "LEVEL 3", "LEVEL 3", "LEVEL 3", "LEVEL 3"}}};
     Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +170,8 @@ TEST_F(MenuSceneTest, TheTrainPagesShowEachTrainsPictureAndWhoseUpgradeIsBought)
     EXPECT_FALSE(Get<platform::Image>(cards + "/Card1/Picture").sprite) << "not drawn before it is shown";
     ASSERT_TRUE(Press(MenuSceneNames::kShop));
     for (int train = 0; train < 3; ++train) {
-        const auto& sprite = Get<platform::Image>(cards + "/Card" + std::to_string(train) + "/Picture").sprite;
+        const auto& sprite =
+            Get<platform::Image>(cards + "/Card" + std::to_string(train) + "/Picture").sprite;
         ASSERT_TRUE(sprite && sprite->texture) << train;
         EXPECT_EQ(sprite, TrainThumbnail::For(train));
     }
@@ -177,6 +184,29 @@ TEST_F(MenuSceneTest, TheTrainPagesShowEachTrainsPictureAndWhoseUpgradeIsBought)
     EXPECT_EQ(TextAt(owner), "for RR-155 Rocket, not owned");
     EXPECT_EQ(Get<platform::Image>(std::string(MenuSceneNames::kUpgrades) + "/TrainName/Model").sprite,
               TrainThumbnail::For(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Erasing the progress erases the settings with it: the page then shows the defaults, and they are the
+// ones the next run and the sound use.
+TEST_F(MenuSceneTest, AfterAnEraseTheSettingsShownAreTheOnesInForce) {
+    Load();
+    ASSERT_TRUE(Press(MenuSceneNames::kSettings));
+    ASSERT_TRUE(Press(MenuSceneNames::kHardcore));
+    world.Find(MenuSceneNames::kVolume)->GetComponent<platform::Slider>()->SetValue(0.3f);
+    ASSERT_EQ(platform::Prefs::GetInt(StaticData::contols, 1), 0);
+    ASSERT_TRUE(Press(MenuSceneNames::kErase));
+    ASSERT_TRUE(Press("MenuCanvas/Settings/Confirm/Yes"));
+
+    EXPECT_EQ(platform::Prefs::GetInt(StaticData::contols, 1), 1) << "the runs use the sliders";
+    auto look = [this](const char* path) { return world.Find(path)->GetComponent<ButtonLook>()->normal; };
+    EXPECT_EQ(look(MenuSceneNames::kArcade), MenuKit::kPlay) << "ARCADE is lit";
+    EXPECT_EQ(look(MenuSceneNames::kHardcore), MenuKit::kQuiet);
+    EXPECT_EQ(world.Find(MenuSceneNames::kVolume)->GetComponent<platform::Slider>()->value(), 1.0f);
+    EXPECT_EQ(platform::AudioListener::volume(), 1.0f);
 }
 
 }  // namespace
