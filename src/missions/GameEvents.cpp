@@ -134,24 +134,25 @@ void GameEvents::InitFreeRide() {
 
     // A scene without one of the hazards still rides; it just never stages that one.
     if (semaphore) {
-        semaphore_passed_ = semaphore->OnOverlap += [this](bool red) {
+        // The hazards may outlive this object: their handlers leave with it.
+        semaphore_passed_ = semaphore->OnOverlap.Connect([this](bool red) {
             semaphore->Hide();
             time_to_next_semaphore = Seconds(40, 100);
             if (!red) return;
             AddGold(-kSemaphorePenalty);
             ShowPenalty("Semaphore Penalty", kSemaphorePenalty);
-        };
+        });
     } else {
         platform::Log::Warning("GameEvents " + gameObject()->Path() +
                                ": no semaphore; this free ride has no signals");
     }
     if (speed_limit) {
-        speed_broken_ = speed_limit->OnBrake += [this] {
+        speed_broken_ = speed_limit->OnBrake.Connect([this] {
             AddGold(-kSpeedPenalty);
             ShowPenalty("Speed Penalty", kSpeedPenalty);
             speed_limit->Hide();
             time_to_next_speed_limit = Seconds(10, 20);
-        };
+        });
     } else {
         platform::Log::Warning("GameEvents " + gameObject()->Path() +
                                ": no speed limit; this free ride has no speed-limit zones");
@@ -350,12 +351,6 @@ bool GameEvents::NeedsStopAt(const Station& station) const {
     if (IsFinish(station)) return !mission.just_reach;
     if (station.name == mission.station_start) return mission.distance_before_station;
     return !mission.can_ignore_stations;
-}
-
-void GameEvents::OnDestroy() {
-    // The hazards may outlive this object; their events must not call into it afterwards.
-    if (semaphore) semaphore->OnOverlap -= semaphore_passed_;
-    if (speed_limit) speed_limit->OnBrake -= speed_broken_;
 }
 
 const platform::NamedOperations& GameEvents::Operations() const {

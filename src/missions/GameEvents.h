@@ -125,7 +125,6 @@ public:
     // finish unless passing it is enough, every station of an all-stops mission and of a free ride.
     bool NeedsStopAt(const Station& station) const;
 
-    void OnDestroy() override;
     const platform::NamedOperations& Operations() const override;
 
 private:
@@ -165,6 +164,6 @@ private:
     // A penalty was charged in this run: no careful drive.
     bool penalised_ = false;
     std::vector<Achievements::Earned> unshown_;
-    platform::Connection semaphore_passed_;
-    platform::Connection speed_broken_;
+    platform::ScopedConnection semaphore_passed_;
+    platform::ScopedConnection speed_broken_;
 };

@@ -36,9 +36,8 @@ void TakeTheLevers(const platform::GameObject& controls) {
 void EnterExitCar::Start() {
     MainController& controller = *MainController::Instance;
     getOut = controller.getOutButton;
-    getOut->onClick += [self = platform::Ref<EnterExitCar>(this)] {
-        if (self) self->GetOut();
-    };
+    // The button belongs to the run's interface and outlives the car: the press leaves with it.
+    get_out_press_ = getOut->onClick.Connect([this] { GetOut(); });
     player = controller.fpsController;
 }
 

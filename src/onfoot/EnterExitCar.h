@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/NamedOperations.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -30,4 +31,7 @@ public:
 
     void Start() override;
     const platform::NamedOperations& Operations() const override;
+
+private:
+    platform::ScopedConnection get_out_press_;
 };

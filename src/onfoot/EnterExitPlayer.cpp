@@ -55,24 +55,16 @@ void ShowCarMeshes(const Train& car, bool enable) {
 }  // namespace
 
 void EnterExitPlayer::Start() {
-    getInButton->onClick += [self = Ref<EnterExitPlayer>(this)] {
-        if (!self) return;
+    // The buttons belong to the run's interface and outlive the figure: its presses leave with it.
+    presses_.push_back(getInButton->onClick.Connect([this] {
         auto* car = CabCar().GetComponent<EnterExitCar>();
-        car->StartCoroutine("Act", std::any(Ref<platform::GameObject>(self->gameObject())));
-        Show(self->getInButton, false);
-    };
-    getInCarriageButton->onClick += [self = Ref<EnterExitPlayer>(this)] {
-        if (self) self->GetInCarriage();
-    };
-    getOutCarriageButton->onClick += [self = Ref<EnterExitPlayer>(this)] {
-        if (self) self->GetOutCarriage();
-    };
-    getOutCabinButton->onClick += [self = Ref<EnterExitPlayer>(this)] {
-        if (self) self->GetOutCabine();
-    };
-    getInCabinButton->onClick += [self = Ref<EnterExitPlayer>(this)] {
-        if (self) self->GetInCabine();
-    };
+        car->StartCoroutine("Act", std::any(Ref<platform::GameObject>(gameObject())));
+        Show(getInButton, false);
+    }));
+    presses_.push_back(getInCarriageButton->onClick.Connect([this] { GetInCarriage(); }));
+    presses_.push_back(getOutCarriageButton->onClick.Connect([this] { GetOutCarriage(); }));
+    presses_.push_back(getOutCabinButton->onClick.Connect([this] { GetOutCabine(); }));
+    presses_.push_back(getInCabinButton->onClick.Connect([this] { GetInCabine(); }));
     raycastDirection = {0.0f, 0.0f, 1.0f};
 }
 

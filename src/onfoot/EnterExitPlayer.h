@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 #include "platform/physics/RaycastHit.h"
@@ -61,4 +64,6 @@ private:
     void Look();
     // Puts the figure at the nearest spawn point; false when there is none.
     bool StepOntoPlatform();
+
+    std::vector<platform::ScopedConnection> presses_;
 };

@@ -22,24 +22,21 @@ void PassangerSpot::Init(int requested) {
         const PassangerNode& place = passangers[k];
         Passenger& man = *place.passanger;
         man.Init(*models.at(platform::Random::Range(0, static_cast<int>(models.size()))), anim_controller);
-        const platform::Connection queued = man.QueueEvent += [self](Passenger& prev) {
+        Subscription& s = subscriptions.emplace_back();
+        s.passenger = place.passanger;
+        s.queued = man.QueueEvent.Connect([self](Passenger& prev) {
             if (self) self->StartNextPassangerInQueue(prev);
-        };
-        const platform::Connection finished = man.OnFinished += [self](Passenger& sender) {
+        });
+        s.finished = man.OnFinished.Connect([self](Passenger& sender) {
             if (self) self->OnPassangerFinished(sender);
-        };
-        subscriptions.push_back({place.passanger, queued, finished});
+        });
         man.queue_time = place.delay + platform::Random::Range(0.0f, queue_delay_max);
     }
 }
 
 void PassangerSpot::Release() {
-    for (const Subscription& s : subscriptions) {
-        if (!s.passenger) continue;
-        s.passenger->QueueEvent -= s.queued;
-        s.passenger->OnFinished -= s.finished;
-        s.passenger->Clear();
-    }
+    for (const Subscription& s : subscriptions)
+        if (s.passenger) s.passenger->Clear();
     subscriptions.clear();
     StopCoroutine(delayed_start);
     sent = false;

@@ -61,8 +61,8 @@ public:
 private:
     struct Subscription {
         platform::Ref<Passenger> passenger;
-        platform::Connection queued;
-        platform::Connection finished;
+        platform::ScopedConnection queued;
+        platform::ScopedConnection finished;
     };
 
     // Drops what the last Init set up: the links to its passengers, their bodies, a pending start.

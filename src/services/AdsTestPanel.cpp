@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Bind.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/QorAdsManager.h"
@@ -20,10 +21,7 @@ void AdsTestPanel::Start() {
         if (!button) continue;
         // Bound to the manager of this moment, which must exist: a later replacement is not followed.
         QorAdsManager& manager = *QorAdsManager::Instance;
-        button->onClick += [manager = platform::Ref<QorAdsManager>(&manager), action = action] {
-            QorAdsManager& bound = *manager;
-            (bound.*action)();
-        };
+        button->onClick += platform::Bind(&manager, action);
     }
 }
 

@@ -16,14 +16,6 @@ namespace {
 constexpr float kReloadDelay = 3.0f;
 constexpr float kBannerDelay = 2.0f;
 
-// An SDK handler that runs one of the manager's actions, and nothing once the manager is gone (the
-// SDK may outlive it).
-auto Handler(QorAdsManager* manager, void (QorAdsManager::*action)()) {
-    return [self = platform::Ref<QorAdsManager>(manager), action](const auto&...) {
-        if (self) (self.get()->*action)();
-    };
-}
-
 }  // namespace
 
 const platform::NamedOperations& QorAdsManager::Operations() const {
@@ -62,7 +54,7 @@ void QorAdsManager::Awake() {
     fakeAdevertText = text ? text->gameObject()->GetComponent<platform::Text>() : nullptr;
     platform::Transform* button = adCanvasGO->transform()->Find("CloseButton");
     fakeAdevertButton = button ? button->gameObject()->GetComponent<platform::Button>() : nullptr;
-    fakeAdevertButton->onClick += Handler(this, &QorAdsManager::CloseFakeAd);
+    fakeAdevertButton->onClick += platform::Bind(this, &QorAdsManager::CloseFakeAd);
 
     CloseFakeAd();
 }
@@ -72,7 +64,7 @@ void QorAdsManager::Start() {
 }
 
 void QorAdsManager::InitAdsSdk() {
-    adsSdk->on_initialized += Handler(this, &QorAdsManager::OnSdkInitialized);
+    Listen(adsSdk->on_initialized, &QorAdsManager::OnSdkInitialized);
     adsSdk->SetSdkKey(sdkKey);
     adsSdk->InitializeSdk();
 }
@@ -85,18 +77,18 @@ void QorAdsManager::OnSdkInitialized() {
 // Loaded and displayed need nothing: the next load starts when an advertisement ends or fails.
 void QorAdsManager::InitializeRewarded() {
     platform::AdsSdk& sdk = *adsSdk;
-    sdk.on_rewarded.load_failed += Handler(this, &QorAdsManager::RetryRewardedLater);
-    sdk.on_rewarded.display_failed += Handler(this, &QorAdsManager::LoadRewardedAd);
-    sdk.on_rewarded.hidden += Handler(this, &QorAdsManager::OnRewardedHidden);
-    sdk.on_reward_received += Handler(this, &QorAdsManager::OnRewardReceived);
+    Listen(sdk.on_rewarded.load_failed, &QorAdsManager::RetryRewardedLater);
+    Listen(sdk.on_rewarded.display_failed, &QorAdsManager::LoadRewardedAd);
+    Listen(sdk.on_rewarded.hidden, &QorAdsManager::OnRewardedHidden);
+    Listen(sdk.on_reward_received, &QorAdsManager::OnRewardReceived);
     LoadRewardedAd();
 }
 
 void QorAdsManager::InitializeInterstitial() {
     platform::AdsSdk& sdk = *adsSdk;
-    sdk.on_interstitial.load_failed += Handler(this, &QorAdsManager::RetryInterstitialLater);
-    sdk.on_interstitial.display_failed += Handler(this, &QorAdsManager::LoadInterstitial);
-    sdk.on_interstitial.hidden += Handler(this, &QorAdsManager::OnInterstitialHidden);
+    Listen(sdk.on_interstitial.load_failed, &QorAdsManager::RetryInterstitialLater);
+    Listen(sdk.on_interstitial.display_failed, &QorAdsManager::LoadInterstitial);
+    Listen(sdk.on_interstitial.hidden, &QorAdsManager::OnInterstitialHidden);
     LoadInterstitial();
 }
 

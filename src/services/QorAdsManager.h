@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdsSdk.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -90,4 +92,12 @@ private:
     void OnRewardReceived();
     void RetryInterstitialLater();
     void OnInterstitialHidden();
+
+    // The SDK may outlive the manager (it can be set from outside): its handlers leave with the manager.
+    template <class... Args>
+    void Listen(platform::Event<Args...>& event, void (QorAdsManager::*action)()) {
+        sdk_connections_.push_back(event.Connect(platform::Bind(this, action)));
+    }
+
+    std::vector<platform::ScopedConnection> sdk_connections_;
 };

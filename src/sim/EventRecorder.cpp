@@ -51,7 +51,6 @@ EventRecorder::EventRecorder() {
 
 EventRecorder::~EventRecorder() {
     Detach();
-    if (lesson_) lesson_->OnLessonStep -= lesson_step_;
     platform::Log::SetSink(std::move(previous_sink_));
 }
 
@@ -97,11 +96,10 @@ std::vector<EventRecorder::Json> EventRecorder::Observe(double t) {
 void EventRecorder::WatchLesson() {
     const MainController* controller = MainController::Instance.get();
     if (!controller || !controller->tutor || controller->tutor == lesson_) return;
-    if (lesson_) lesson_->OnLessonStep -= lesson_step_;
     lesson_ = controller->tutor;
-    lesson_step_ = lesson_->OnLessonStep += [this](int step) {
+    lesson_step_ = lesson_->OnLessonStep.Connect([this](int step) {
         Push(Order::Lesson, "lesson", {{"step", step}});
-    };
+    });
 }
 
 void EventRecorder::Attach(MainController& controller) {
@@ -111,36 +109,35 @@ void EventRecorder::Attach(MainController& controller) {
     outcome_ = Outcome::None;
     stars_.reset();
     GameEvents& events = *events_;
-    stop_graded_ = events.OnStopGraded += [this](const StopGrade::Graded& stop) {
+    stop_graded_ = events.OnStopGraded.Connect([this](const StopGrade::Graded& stop) {
         Push(Order::Graded, "stop_grade",
              {{"station", stop.station},
               {"distance", Hundredths(stop.distance)},
               {"grade", StopGrade::Name(stop.grade)}});
-    };
+    });
 
     if ((ad_break_ = controller.ad_break))
-        advert_ = ad_break_->OnOpened += [this] { Push(Order::Advert, "interstitial"); };
+        advert_ = ad_break_->OnOpened.Connect([this] { Push(Order::Advert, "interstitial"); });
 
-    achievement_ = events.OnAchievement += [this](const Achievements::Earned& earned) {
+    achievement_ = events.OnAchievement.Connect([this](const Achievements::Earned& earned) {
         Push(Order::Achievement, "achievement", {{"key", earned.key}, {"level", earned.level}});
-    };
+    });
 
     if ((semaphore_ = events.semaphore))
-        signal_passed_ = semaphore_->OnPassed += [this](bool red) {
+        signal_passed_ = semaphore_->OnPassed.Connect([this](bool red) {
             Push(Order::Hazard, "signal", {{"red", red}});
-        };
+        });
     if ((speed_limit_ = events.speed_limit))
-        limit_armed_ = speed_limit_->OnArmed += [this](float kmh) {
+        limit_armed_ = speed_limit_->OnArmed.Connect([this](float kmh) {
             Push(Order::Hazard, "speed_limit", {{"kmh", kmh}});
-        };
+        });
     // Every passenger of the line waits on a platform spot from the start, its segment active or not.
     for (Passenger* passenger : platform::World::Current().FindObjectsOfType<Passenger>(true)) {
-        const platform::Connection finished = passenger->OnFinished += [this](Passenger& man) {
+        boardings_.push_back(passenger->OnFinished.Connect([this](Passenger& man) {
             const Station* home = man.GetComponentInParent<Station>();
             ++passengers_;
             Push(Order::Passenger, "passenger_entered", {{"station", home ? home->name : StationName()}});
-        };
-        boardings_.push_back({passenger, finished});
+        }));
     }
     // The referee's outcome goes through these two bindings, the countdown's and the coin loss included.
     win_method_ = events.win_method;
@@ -180,14 +177,12 @@ void EventRecorder::Attach(MainController& controller) {
 }
 
 void EventRecorder::Detach() {
-    if (semaphore_) semaphore_->OnPassed -= signal_passed_;
-    if (speed_limit_) speed_limit_->OnArmed -= limit_armed_;
-    if (events_) events_->OnStopGraded -= stop_graded_;
-    if (events_) events_->OnAchievement -= achievement_;
-    if (ad_break_) ad_break_->OnOpened -= advert_;
+    signal_passed_.Disconnect();
+    limit_armed_.Disconnect();
+    stop_graded_.Disconnect();
+    achievement_.Disconnect();
+    advert_.Disconnect();
     ad_break_.reset();
-    for (const Boarding& b : boardings_)
-        if (b.passenger) b.passenger->OnFinished -= b.finished;
     boardings_.clear();
     if (events_) {
         events_->win_method = std::move(win_method_);

@@ -101,21 +101,18 @@ private:
 
     platform::Ref<MainController> controller_;
     platform::Ref<Tutorial> lesson_;
-    platform::Connection lesson_step_;
+    platform::ScopedConnection lesson_step_;
     platform::Ref<GameEvents> events_;
     platform::Ref<Semaphore> semaphore_;
     platform::Ref<SpeedLimit> speed_limit_;
-    platform::Connection signal_passed_;
-    platform::Connection limit_armed_;
-    platform::Connection stop_graded_;
-    platform::Connection achievement_;
+    platform::ScopedConnection signal_passed_;
+    platform::ScopedConnection limit_armed_;
+    platform::ScopedConnection stop_graded_;
+    platform::ScopedConnection achievement_;
     platform::Ref<AdBreak> ad_break_;
-    platform::Connection advert_;
-    struct Boarding {
-        platform::Ref<Passenger> passenger;
-        platform::Connection finished;
-    };
-    std::vector<Boarding> boardings_;
+    platform::ScopedConnection advert_;
+    // One per passenger of the line, on its OnFinished.
+    std::vector<platform::ScopedConnection> boardings_;
     // The referee's bindings before they were wrapped, put back on Detach.
     std::function<void()> win_method_;
     std::function<void()> lose_method_;

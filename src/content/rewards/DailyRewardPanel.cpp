@@ -7,6 +7,7 @@
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Bind.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,11 +35,6 @@ constexpr platform::Color kSlotColor{0.12f, 0.15f, 0.21f, 1.0f};
 constexpr platform::Color kUnlitStar{0.24f, 0.27f, 0.34f, 1.0f};
 constexpr platform::Color kClaim{0.3f, 0.68f, 0.36f, 1.0f};
 constexpr platform::Color kDebug{0.35f, 0.38f, 0.45f, 1.0f};
-
-// A press runs one of the panel's operations.
-void Bind(platform::Button& button, DailyRewardUIHandler& panel, void (DailyRewardUIHandler::*operation)()) {
-    button.onClick += [panel = Ref<DailyRewardUIHandler>(&panel), operation] { (panel.get()->*operation)(); };
-}
 
 // Day `day` of the week: its caption, an unlit star under the lit one that the handler switches,
 // and the day's amount.
@@ -85,8 +81,8 @@ void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& ha
                      UiKit::Centred(RewardLayout::kDailyCountX, RewardLayout::kDailyCountY,
                                     {RewardLayout::kDailyCountWidth, RewardLayout::kDailyCountHeight}),
                      "", 60, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    Bind(*UiKit::PushButton("Close", at, UiKit::Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32),
-         handler, &DailyRewardUIHandler::OnCloseClick);
+    UiKit::PushButton("Close", at, UiKit::Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32)
+        ->onClick += platform::Bind(&handler, &DailyRewardUIHandler::OnCloseClick);
     panel->SetActive(false);
     handler.panel = panel;
 }
@@ -132,9 +128,9 @@ void DebugPanel(GameObject& root, DailyRewardUIHandler& handler) {
     };
     float x = 16.0f;
     for (const DebugButton& b : buttons) {
-        Bind(*UiKit::PushButton(b.name, at, {{0.0f, 0.0f}, {x, 16.0f}, {72.0f, 56.0f}, {0.0f, 0.0f}},
-                                b.caption, kDebug, 16),
-             handler, b.operation);
+        UiKit::PushButton(b.name, at, {{0.0f, 0.0f}, {x, 16.0f}, {72.0f, 56.0f}, {0.0f, 0.0f}}, b.caption,
+                          kDebug, 16)
+            ->onClick += platform::Bind(&handler, b.operation);
         x += 78.0f;
     }
     panel->SetActive(false);

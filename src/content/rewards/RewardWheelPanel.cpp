@@ -9,6 +9,7 @@
 #include "content/scenes/UiKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Bind.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -52,10 +53,6 @@ constexpr Color kPalette[] = {
     {0.56f, 0.33f, 0.78f, 1.0f}, {0.95f, 0.5f, 0.16f, 1.0f}, {0.14f, 0.6f, 0.66f, 1.0f},
     {0.84f, 0.22f, 0.3f, 1.0f},  {0.9f, 0.42f, 0.7f, 1.0f},
 };
-
-void Bind(platform::Button& button, RewardSpinUIHandler& panel, void (RewardSpinUIHandler::*operation)()) {
-    button.onClick += [panel = Ref<RewardSpinUIHandler>(&panel), operation] { (panel.get()->*operation)(); };
-}
 
 // Fast at first, coasting to rest on the prize.
 AnimationCurve EaseOut() {
@@ -155,9 +152,9 @@ SpinWheel& Wheel(Transform* panel, const SpinWheelSetup& setup) {
 // A pop-up over the wheel, closed by its OK button (the panel's close: the first press dismisses it).
 GameObject* Popup(const char* name, Transform* panel, RewardSpinUIHandler& handler) {
     GameObject* popup = UiKit::Panel(name, panel, {640.0f, 360.0f});
-    Bind(*UiKit::PushButton("Ok", popup->transform(), UiKit::Centred(0.0f, -115.0f, {220.0f, 72.0f}), "OK",
-                            UiKit::kPanelButton, 30),
-         handler, &RewardSpinUIHandler::OnCloseClick);
+    UiKit::PushButton("Ok", popup->transform(), UiKit::Centred(0.0f, -115.0f, {220.0f, 72.0f}), "OK",
+                      UiKit::kPanelButton, 30)
+        ->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnCloseClick);
     popup->SetActive(false);
     return popup;
 }
@@ -191,7 +188,7 @@ void Column(Transform* panel, const SpinWheelSetup& setup, RewardSpinUIHandler& 
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     handler.spinBtn =
         UiKit::PushButton("Spin", panel, UiKit::Centred(kColumnX, 0.0f, {320.0f, 100.0f}), "SPIN", kSpin, 44);
-    Bind(*handler.spinBtn, handler, &RewardSpinUIHandler::OnClickSpin);
+    handler.spinBtn->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnClickSpin);
     UiKit::Label("MoneyCaption", panel, UiKit::Centred(kColumnX, -100.0f, {420.0f, 36.0f}), "REWARDS SO FAR",
                  22, platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
     UiKit::Picture(*UiKit::Node("Coin", panel, UiKit::Centred(kColumnX - 60.0f, -145.0f, {40.0f, 40.0f})),
@@ -199,9 +196,8 @@ void Column(Transform* panel, const SpinWheelSetup& setup, RewardSpinUIHandler& 
     handler.moneyText =
         UiKit::Label("Money", panel, UiKit::Centred(kColumnX + 52.0f, -145.0f, {160.0f, 50.0f}), "", 36,
                      platform::TextAnchor::MiddleLeft, UiKit::kText, true);
-    Bind(*UiKit::PushButton("Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 76.0f}), "CLOSE",
-                            kQuiet, 28),
-         handler, &RewardSpinUIHandler::OnCloseClick);
+    UiKit::PushButton("Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 76.0f}), "CLOSE", kQuiet, 28)
+        ->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnCloseClick);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
+#include <utility>
+
 #include "driving/MainController.h"
-#include "platform/core/Object.h"
+#include "platform/core/Bind.h"
 #include "platform/ui/Button.h"
 
 // Binds the scene's widgets to the run's controller. A binding holds the controller by Ref, so a
@@ -12,7 +14,6 @@ public:
     // A click runs `action` with the controller.
     template <class Action>
     static void OnClick(platform::Button& button, MainController& controller, Action action) {
-        button.onClick +=
-            [controller = platform::Ref<MainController>(&controller), action] { action(*controller); };
+        button.onClick += platform::Bind(&controller, std::move(action));
     }
 };

@@ -16,6 +16,7 @@
 #include "missions/StopDistanceCue.h"
 #include "onfoot/HardcoreControl.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Bind.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -150,7 +151,7 @@ void ShowState(platform::Button& button, MainController& controller, bool (*on)(
     state->looks.push_back({state->label, UiKit::kText, UiKit::kDimText});
     state->on_text = on_text;
     state->off_text = off_text;
-    state->is_on = [controller = Ref<MainController>(&controller), on] { return on(*controller); };
+    state->is_on = platform::Bind(&controller, on);
 }
 
 ToggleButton* DoorButton(Transform* layout, MainController& controller) {
@@ -160,7 +161,7 @@ ToggleButton* DoorButton(Transform* layout, MainController& controller) {
     ShowState(
         *button, controller, [](const MainController& c) { return c.doorsOpen; }, "OPEN", "SHUT");
     auto* doors = button->gameObject()->AddComponent<ToggleButton>();
-    button->onClick += [doors = Ref<ToggleButton>(doors)] { doors->Click(); };
+    button->onClick += platform::Bind(doors, &ToggleButton::Click);
     return doors;
 }
 
@@ -184,8 +185,8 @@ SwitchButton* Reverser(Transform* parent, MainController& controller) {
     state->looks = {{knob_picture, UiKit::kBrake, UiKit::kThrottle},
                     {forward, kLampOff, UiKit::kText},
                     {reverse, UiKit::kText, kLampOff}};
-    state->is_on = [controller = Ref<MainController>(&controller)] { return controller->move_back; };
-    button->onClick += [lever = Ref<SwitchButton>(lever)] { lever->Click(); };
+    state->is_on = platform::Bind(&controller, [](const MainController& c) { return c.move_back; });
+    button->onClick += platform::Bind(lever, &SwitchButton::Click);
     return lever;
 }
 

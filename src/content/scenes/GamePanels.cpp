@@ -17,6 +17,7 @@
 #include "missions/LessonMark.h"
 #include "missions/Tutorial.h"
 #include "missions/WinSummary.h"
+#include "platform/core/Bind.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -62,7 +63,7 @@ void Briefing(Transform* canvas, MainController& controller) {
     platform::Button* close =
         UiKit::PushButton("Close", panel->transform(), UiKit::Centred(0.0f, -155.0f, kPanelButton), "START",
                           UiKit::kPanelButton, kButtonText);
-    close->onClick += [briefing = Ref<Tutorial>(briefing)] { briefing->Click(); };
+    close->onClick += platform::Bind(briefing, &Tutorial::Click);
     briefing->buttonLabel = close->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
     panel->SetActive(false);
     controller.tutor = briefing;

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 
+#include <utility>
 #include "content/scenes/UiKit.h"
-#include "platform/core/Object.h"
+
+#include "platform/core/Bind.h"
 #include "platform/ui/Button.h"
 
 // The shapes the menu's pages share, in the run's interface style and at the same 1280x720
@@ -33,11 +35,11 @@ public:
     // The "BACK" button in the page's lower left corner.
     static platform::Button* Back(platform::Transform* page);
 
-    // A press runs `action` with `target`, held by Ref so a press that outlives it does nothing
-    // harmful: it reports the missing target.
+    // A press runs `action` with `target` while it lives; a press that outlives it reports the missing
+    // target.
     template <class Target, class Action>
     static void OnClick(platform::Button& button, Target& target, Action action) {
-        button.onClick += [target = platform::Ref<Target>(&target), action] { action(*target); };
+        button.onClick += platform::Bind(&target, std::move(action));
     }
     // A press hides `from` and shows `to`.
     static void Opens(platform::Button& button, platform::GameObject& from, platform::GameObject& to);

@@ -11,6 +11,7 @@
 #include "missions/Penalty.h"
 #include "missions/Timer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Bind.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -113,7 +114,7 @@ AchievUnlocked* AchievementPopup(Transform* canvas) {
                      platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     platform::Button* close = UiKit::PushButton("Close", parent, {kCentre, {0.0f, -150.0f}, {220.0f, 68.0f}},
                                                 "OK", UiKit::kPanelButton, 28);
-    close->onClick += [achievement = platform::Ref<AchievUnlocked>(achievement)] { achievement->Close(); };
+    close->onClick += platform::Bind(achievement, &AchievUnlocked::Close);
     popup->SetActive(false);
     return achievement;
 }

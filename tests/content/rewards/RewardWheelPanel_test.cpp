@@ -25,6 +25,7 @@
 #include "services/Qor/Plugins/RewardSpin/SpinWheel.h"
 #include "services/Qor/Plugins/RewardSpin/SpinWheelSetup.h"
 #include "services/ads/AdsManagerFixture.h"
+#include "support/OrphanPresses.h"
 
 namespace Qor::Plugins::RewardSpin {
 namespace {
@@ -258,6 +259,22 @@ TEST_F(RewardWheelTest, OnTheHouseNetworkOnlyAWatchedAdvertisementSpins) {
         EXPECT_EQ(StaticData::gold, viewer == platform::HouseAds::Viewer::Skip ? 500 : 0);
         EXPECT_TRUE(Open());
     }
+}
+
+// The handler destroyed under its card: each of the card's buttons and the menu's open button report
+// the missing handler instead of calling through it, and the advertising events no longer reach it.
+TEST_F(RewardWheelTest, ButtonsPressedAfterTheirHandlerIsGoneReportIt) {
+    BuildWheel(Rigged(1));
+    Step();
+    platform::GameObject& card = *Panel().transform()->root()->gameObject();
+    ASSERT_EQ(card.name, RewardWheelPanel::kName);
+    platform::DestroyImmediate(&Panel());
+    const char* handler = "Qor::Plugins::RewardSpin::RewardSpinUIHandler";
+    EXPECT_EQ(PressesNotReportingMissing(card, handler), std::vector<std::string>{});
+    EXPECT_EQ(PressesNotReportingMissing(*open->gameObject(), handler), std::vector<std::string>{});
+    log.Clear();
+    Watched();
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -159,5 +159,52 @@ TEST(EventTest, HandlerCanDestroyTheEventItIsCalledFrom) {
     EXPECT_EQ(calls, (Calls{"destroy", "still called"}));
 }
 
+// A subscriber keeps its scoped connection as a member: when it goes (or moves its connection on, or
+// disconnects), its handler leaves the event; an event that went first is not touched.
+TEST(EventTest, ScopedConnectionRemovesItsHandlerWhenItGoes) {
+    Event<> event;
+    Calls calls;
+    {
+        ScopedConnection scoped = event.Connect([&] { calls.push_back("scoped"); });
+        event += [&] { calls.push_back("plain"); };
+        EXPECT_TRUE(scoped);
+        event.Raise();
+    }
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"scoped", "plain", "plain"}));
+
+    ScopedConnection moved = event.Connect([&] { calls.push_back("moved"); });
+    ScopedConnection target = std::move(moved);
+    EXPECT_FALSE(moved);
+    moved = ScopedConnection();  // the moved-from connection no longer owns the handler
+    EXPECT_EQ(event.HandlerCount(), 2u);
+    target = event.Connect([] {});  // replacing a connection removes the handler it held
+    EXPECT_EQ(event.HandlerCount(), 2u);
+    target.Disconnect();
+    EXPECT_EQ(event.HandlerCount(), 1u);
+
+    ScopedConnection outlives;
+    {
+        Event<int> gone_first;
+        outlives = gone_first.Connect([](int) {});
+    }
+    EXPECT_FALSE(outlives);
+    outlives.Disconnect();
+}
+
+// A copied event starts with the same handlers, but a scoped connection made on one leaves the other.
+TEST(EventTest, CopyIsAnEventOfItsOwn) {
+    Event<> original;
+    Calls calls;
+    ScopedConnection scoped = original.Connect([&] { calls.push_back("scoped"); });
+    Event<> copy = original;
+    scoped.Disconnect();
+    original.Raise();
+    copy.Raise();
+    EXPECT_EQ(calls, (Calls{"scoped"}));
+    EXPECT_EQ(original.HandlerCount(), 0u);
+    EXPECT_EQ(copy.HandlerCount(), 1u);
+}
+
 }  // namespace
 }  // namespace platform

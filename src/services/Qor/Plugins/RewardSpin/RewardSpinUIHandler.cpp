@@ -1,6 +1,7 @@
 #include "services/Qor/Plugins/RewardSpin/RewardSpinUIHandler.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Bind.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -13,18 +14,6 @@
 
 namespace Qor::Plugins::RewardSpin {
 
-namespace {
-
-// A handler that runs one of the panel's operations while the panel lives: buttons and the static
-// advertising events may outlive it.
-auto Call(RewardSpinUIHandler* panel, void (RewardSpinUIHandler::*operation)()) {
-    return [self = platform::Ref<RewardSpinUIHandler>(panel), operation] {
-        if (self) (self.get()->*operation)();
-    };
-}
-
-}  // namespace
-
 RewardSpinUIHandler& RewardSpinUIHandler::instance() {
     if (!instance_) instance_ = platform::FindObjectOfType<RewardSpinUIHandler>(true);
     return *instance_;
@@ -35,19 +24,17 @@ void RewardSpinUIHandler::Init() {
     if (spinBtn) {
         const bool ready = QorAdsManager::IsAvailableRewarded();
         for (const auto& button : spinWheelBtn) {
-            button->onClick += Call(this, &RewardSpinUIHandler::InitSpin);
+            button->onClick += platform::Bind(this, &RewardSpinUIHandler::InitSpin);
             button->interactable = ready;
         }
-        spinBtn->onClick += Call(this, &RewardSpinUIHandler::OnClickSpin);
+        spinBtn->onClick += platform::Bind(this, &RewardSpinUIHandler::OnClickSpin);
         spinBtn->interactable = ready;
     }
-    on_completed_ = QorAdsManager::IncentivizedComplited += Call(this, &RewardSpinUIHandler::ActivateSpin);
-    on_hidden_ = QorAdsManager::IncentivizedIncomplited += Call(this, &RewardSpinUIHandler::InitSpin);
-}
-
-void RewardSpinUIHandler::OnDestroy() {
-    QorAdsManager::IncentivizedComplited -= on_completed_;
-    QorAdsManager::IncentivizedIncomplited -= on_hidden_;
+    // The advertising events outlive the panel: these leave with it.
+    on_completed_ = QorAdsManager::IncentivizedComplited.Connect(
+        platform::Bind(this, &RewardSpinUIHandler::ActivateSpin));
+    on_hidden_ =
+        QorAdsManager::IncentivizedIncomplited.Connect(platform::Bind(this, &RewardSpinUIHandler::InitSpin));
 }
 
 void RewardSpinUIHandler::InitSpin() {

@@ -60,14 +60,12 @@ public:
     // or an advertisement watched now would earn a spin that is refused.
     void EnableButtons();
 
-    void OnDestroy() override;
-
 private:
     friend class RewardSpinScript;
     inline static platform::Ref<RewardSpinUIHandler> instance_;
 
-    platform::Connection on_completed_;
-    platform::Connection on_hidden_;
+    platform::ScopedConnection on_completed_;
+    platform::ScopedConnection on_hidden_;
 };
 
 }  // namespace Qor::Plugins::RewardSpin
