@@ -1,5 +1,7 @@
-// Cost of headless frames and of resuming routines.
+// Cost of headless frames, of resuming routines and of destroying objects that run them.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
@@ -44,5 +46,26 @@ void BM_ResumeRoutines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ResumeRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A scene change (or a line's end) releases every object at once; each one's routines must be found
+// without a walk over all the others'.
+void BM_ReleaseWithRoutines(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        for (int i = 0; i < count; ++i) {
+            auto* w = GameObject::Create("waiter")->AddComponent<Waiter>();
+            w->StartCoroutine(w->Tick());
+        }
+        state.ResumeTiming();
+        world->ClearScene();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ReleaseWithRoutines)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     state->current = h;
     RoutineState* raw = state.get();
     states_.push_back(std::move(state));
+    by_owner_[owner].push_back(raw);
     Resume(*raw);
     if (raw->done || raw->cancelled) return {};
     return {raw->id};
@@ -102,13 +103,16 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopNamed(const Component* owner, const std::string& name) {
-    for (auto& s : states_)
-        if (s->owner == owner && s->name == name) s->cancelled = true;
+    const auto it = by_owner_.find(owner);
+    if (it == by_owner_.end()) return;
+    for (RoutineState* s : it->second)
+        if (s->name == name) s->cancelled = true;
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (auto& s : states_)
-        if (s->owner == owner) s->cancelled = true;
+    const auto it = by_owner_.find(owner);
+    if (it == by_owner_.end()) return;
+    for (RoutineState* s : it->second) s->cancelled = true;
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const {
@@ -165,11 +169,16 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::Sweep() {
     if (resuming_depth_ > 0) return;  // a routine is on the stack; its frame must not be freed now
     auto finished = [](const std::unique_ptr<RoutineState>& s) { return s->done || s->cancelled; };
-    for (auto& s : states_)
-        if (finished(s) && s->top) {
+    for (auto& s : states_) {
+        if (!finished(s)) continue;
+        if (s->top) {
             s->top.destroy();
             s->top = {};
         }
+        const auto owned = by_owner_.find(s->owner);
+        std::erase(owned->second, s.get());
+        if (owned->second.empty()) by_owner_.erase(owned);
+    }
     std::erase_if(states_, finished);
 }
 

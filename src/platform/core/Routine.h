@@ -14,8 +14,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -160,6 +161,9 @@ private:
     const Clock* clock_;
     uint64_t next_id_ = 1;
     std::vector<std::unique_ptr<RoutineState>> states_;
+    // The same states by owner, so that stopping one component's routines (each component of each
+    // released object) does not walk every routine of the world.
+    std::unordered_map<const Component*, std::vector<RoutineState*>> by_owner_;
     int resuming_depth_ = 0;
 };
 
