@@ -28,7 +28,8 @@ void ShowDamage(platform::World& world, const std::string& damage) {
 
 void Play(bool lasting) {
     if (lasting)
-        GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve("")));
+        GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve("")),
+                                platform::WebStorage::Flush);
     else
         GameStart::InstallUnsavedStore("this browser keeps no saved games");
     GameStart::Prepare(std::nullopt);

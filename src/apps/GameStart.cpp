@@ -1,6 +1,7 @@
 #include "apps/GameStart.h"
 
 #include <memory>
+#include <utility>
 
 #include "content/scenes/Scenes.h"
 #include "menu/SoundVolume.h"
@@ -13,8 +14,8 @@
 #include "platform/prefs/PrefsFolder.h"
 #include "services/ServicesConfig.h"
 
-void GameStart::InstallStore(const std::filesystem::path& file) {
-    platform::PrefsFolder::Install(file);
+void GameStart::InstallStore(const std::filesystem::path& file, std::function<void()> on_commit) {
+    platform::PrefsFolder::Install(file, std::move(on_commit));
 }
 
 void GameStart::InstallUnsavedStore(const std::string& reason) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,8 @@ public:
     // The SQLite settings store at `file` (PrefsFolder). One that cannot be opened, or whose folder
     // another copy of the game holds, has already said why in the log; play goes on with settings in
     // memory, and the screen says that progress will not be kept.
-    static void InstallStore(const std::filesystem::path& file);
+    // `on_commit` runs after each committed write (the browser writes the file through to its storage).
+    static void InstallStore(const std::filesystem::path& file, std::function<void()> on_commit = {});
     // Settings in memory only, with the reason the screen gives for not keeping progress.
     static void InstallUnsavedStore(const std::string& reason);
     // Seeds the random numbers when asked, applies the services' settings and registers the scenes.

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/al/AlAudio.h"
-#include "platform/al/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace platform {
 

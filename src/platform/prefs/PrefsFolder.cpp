@@ -10,7 +10,7 @@
 
 namespace platform {
 
-PrefsFolder::Result PrefsFolder::Install(const std::filesystem::path& file) {
+PrefsFolder::Result PrefsFolder::Install(const std::filesystem::path& file, std::function<void()> on_commit) {
     // The store installed so far lets go of its folder first: it may be this very one.
     Prefs::SetStore(nullptr);
     FolderLock::Outcome outcome = FolderLock::Outcome::Failed;
@@ -31,7 +31,7 @@ PrefsFolder::Result PrefsFolder::Install(const std::filesystem::path& file) {
     if (!lock) Log::Warning("Prefs: " + problem + "; a second copy of the game would not be kept out");
 
     SqlitePrefs::OpenNotes notes;
-    std::unique_ptr<SqlitePrefs> store = SqlitePrefs::Open(file, &notes);
+    std::unique_ptr<SqlitePrefs> store = SqlitePrefs::Open(file, &notes, std::move(on_commit));
     if (!store) {
         Prefs::SetStore(std::make_unique<MemoryPrefs>(),
                         "the settings file " + file.string() + " cannot be used: " + notes.problem);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/prefs/SqlitePrefs.h"
@@ -22,7 +23,8 @@ public:
 
     // Installs the store of `file` and says which it got; the screen learns why progress is not kept
     // (Prefs::SaveProblem) and what became of a damaged file (Prefs::DamageReport).
-    static Result Install(const std::filesystem::path& file);
+    // `on_commit` goes to the store (SqlitePrefs::Open).
+    static Result Install(const std::filesystem::path& file, std::function<void()> on_commit = {});
     // The player's words for a damaged file that was moved aside; empty when none was.
     static std::string DamageReport(const SqlitePrefs::OpenNotes& notes);
 };

@@ -13,10 +13,6 @@
 #include <variant>
 
 #include "platform/core/Log.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebStorage.h"
-#endif
-
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -36,14 +32,6 @@ constexpr bool kWantWal = false;
 #else
 constexpr bool kWantWal = true;
 #endif
-
-// The browser keeps the page's files in memory; a committed write reaches its lasting copy only
-// when written through.
-void Committed() {
-#ifdef __EMSCRIPTEN__
-    WebStorage::Flush();
-#endif
-}
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
@@ -178,13 +166,15 @@ std::optional<PrefsBatch::Value> RowValue(sqlite3_stmt* row) {
 }
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(fs::path file) : file(std::move(file)) {}
+SqlitePrefs::SqlitePrefs(fs::path file, std::function<void()> on_commit)
+    : file(std::move(file)), on_commit(std::move(on_commit)) {}
 
 SqlitePrefs::~SqlitePrefs() {
     Disconnect();
 }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, OpenNotes* notes) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, OpenNotes* notes,
+                                              std::function<void()> on_commit) {
     OpenNotes local;
     OpenNotes& found = notes ? *notes : local;
     if (std::string odd = NotARegularFile(file); !odd.empty()) {
@@ -202,7 +192,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, OpenNotes* 
         }
     }
 
-    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
+    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file, std::move(on_commit)));
     std::string& problem = found.problem;
     const OpenResult result = store->Connect(problem);
     if (result == OpenResult::Ok) return store;
@@ -496,6 +486,10 @@ void SqlitePrefs::Step(bool bound, const char* operation, const std::string* key
         return;
     }
     Committed();
+}
+
+void SqlitePrefs::Committed() const {
+    if (on_commit) on_commit();
 }
 
 void SqlitePrefs::LogFailure(const char* operation, const std::string* key) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ namespace platform {
 
 // Settings in one SQLite file (table prefs: key, kind, value). Every write, and every batch, is its own
 // committed transaction in WAL mode with full sync, so a crash or power cut loses nothing already
-// written and never keeps half a batch. In the browser (no WAL there: a rollback journal) each commit
-// is also written through to the browser's lasting storage (WebStorage).
+// written and never keeps half a batch. In the browser (no WAL there: a rollback journal) the page's
+// files live in memory, so the web app gives the store a commit callback that writes each commit
+// through to the browser's lasting storage.
 // A failed read or write logs an error and behaves as if the key were absent; play goes on.
 class SqlitePrefs final : public PrefsStore {
 public:
@@ -36,7 +38,9 @@ public:
     // one holding every entry that could still be read from it, with one error line saying where it
     // went. Returns nullptr, after an error line, when no usable store can be had (unwritable folder,
     // file locked or unreadable: those are left untouched).
-    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, OpenNotes* notes = nullptr);
+    // `on_commit` runs after every committed write or batch (the entries read back included).
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, OpenNotes* notes = nullptr,
+                                             std::function<void()> on_commit = {});
     // Every well-formed row of the prefs table of a file, opened read-only, up to the first that cannot
     // be read; a key written twice (a table without its key) gives its newest row.
     static std::vector<Entry> ReadRows(const std::filesystem::path& file);
@@ -67,7 +71,7 @@ public:
 private:
     enum class OpenResult { Ok, Damaged, Failed };
 
-    explicit SqlitePrefs(std::filesystem::path file);
+    SqlitePrefs(std::filesystem::path file, std::function<void()> on_commit);
     OpenResult Connect(std::string& problem);
     // Writes what ReadRows finds in the damaged file into this fresh store; the number of entries.
     int Recover(const std::filesystem::path& damaged);
@@ -79,6 +83,7 @@ private:
     // bound is false when binding the parameters failed; key is nullptr for whole-store operations.
     void Step(bool bound, const char* operation, const std::string* key, sqlite3_stmt* statement);
     void LogFailure(const char* operation, const std::string* key) const;
+    void Committed() const;
 
     std::filesystem::path file;
     sqlite3* db = nullptr;
@@ -89,6 +94,7 @@ private:
     // The last batch found the file locked by another connection.
     bool found_locked = false;
     std::optional<FolderLock> folder_lock;
+    std::function<void()> on_commit;
 };
 
 }  // namespace platform

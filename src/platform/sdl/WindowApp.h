@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/al/AudioOutput.h"
 #include "platform/app/Presence.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/gl/OffscreenTarget.h"
 #include "platform/gl/Renderer.h"
 #include "platform/sdl/InputBridge.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/al/AudioOutput.h"
 #include "platform/app/Presence.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Loop.h"
 #include "platform/gl/Renderer.h"
 #include "platform/web/WebInput.h"

@@ -122,6 +122,33 @@ TEST_F(SqlitePrefsDeathTest, WritesSurviveAKilledProcessWithoutSave) {
     EXPECT_FALSE(store->HasKey("old"));
 }
 
+// The browser writes its in-memory files through to lasting storage on this callback: every commit
+// calls it once, after the data is in; a failed write commits nothing and calls nothing.
+TEST_F(SqlitePrefsTest, CommitCallbackFollowsEachCommittedWrite) {
+    std::vector<int> seen;
+    SqlitePrefs* raw = nullptr;
+    auto store = SqlitePrefs::Open(File(), nullptr, [&] { seen.push_back(raw->GetInt("Money", -1)); });
+    ASSERT_NE(store, nullptr);
+    raw = store.get();
+    EXPECT_TRUE(seen.empty()) << "opening commits nothing of ours";
+    store->SetInt("Money", 5);
+    PrefsBatch batch;
+    batch.SetInt("Money", 9);
+    batch.SetString("Name", "x");
+    std::string problem;
+    ASSERT_TRUE(store->Write(batch, problem)) << problem;
+    store->DeleteKey("Money");
+    EXPECT_EQ(seen, (std::vector<int>{5, 9, -1}));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->Write(batch, problem));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 // --- damaged files ---------------------------------------------------------------------------------------
 
 struct DamageCase {
