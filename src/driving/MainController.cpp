@@ -21,6 +21,7 @@
 #include "passengers/Passenger.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
+#include "platform/app/RateUsDialog.h"
 #include "platform/app/Screen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
@@ -179,7 +179,7 @@ void MainController::Start() {
     if (!FreeRide())
         doors_button->gameObject()->SetActive(
             !StaticData::GetMission(StaticData::CurrentLevel).is_freight_train);
-    ShowControls(platform::Prefs::GetInt(StaticData::contols, 1));
+    ShowControls(StaticData::contols.Get());
 
     passengerButton->onClick += [this] {
         passengerPopup->SetActive(true);
@@ -696,7 +696,7 @@ void MainController::Win() {
     RequestInterstitial();
     const int level = StaticData::CurrentLevel;
     if ((level == 3 || level == 5 || level == 7) && StaticData::CurrentLine == 1 &&
-        platform::Prefs::GetInt("RateUs", 0) == 0)
+        platform::RateUsDialog::kRated.Get() == 0)
         DrivingLinks::ShowRateUsPrompt();
     Pause();
 }
@@ -751,8 +751,8 @@ void MainController::RequestInterstitial() {
 }
 
 void MainController::ChooseSetting(int i) {
-    platform::Prefs::SetInt(StaticData::contols, i);
-    ShowControls(platform::Prefs::GetInt(StaticData::contols, 1));
+    StaticData::contols.Set(i);
+    ShowControls(StaticData::contols.Get());
 }
 
 void MainController::ShowControls(int layout) {

@@ -83,7 +83,7 @@ void MenuController::FreeGames() {
 }
 
 void MenuController::ChooseSetting(int i) {
-    platform::Prefs::SetInt(StaticData::contols, i);
+    StaticData::contols.Set(i);
 }
 
 void MenuController::Clear() {

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "platform/audio/AudioListener.h"
-#include "platform/prefs/Prefs.h"
 
 float SoundVolume::Stored() {
-    return std::clamp(platform::Prefs::GetFloat(kKey, 1.0f), 0.0f, 1.0f);
+    return std::clamp(kVolume.Get(), 0.0f, 1.0f);
 }
 
 void SoundVolume::Set(float volume) {
-    platform::Prefs::SetFloat(kKey, std::clamp(volume, 0.0f, 1.0f));
+    kVolume.Set(std::clamp(volume, 0.0f, 1.0f));
     Apply();
 }
 

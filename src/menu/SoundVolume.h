@@ -1,10 +1,13 @@
 #pragma once
 
-// The game's sound volume, 0 to 1: kept in the settings store under "volume" for later starts and
-// applied to the world's sound at once.
+#include "platform/prefs/Setting.h"
+
+// The game's sound volume, 0 to 1: kept in the settings store for later starts and applied to the
+// world's sound at once.
 class SoundVolume {
 public:
-    static constexpr const char* kKey = "volume";
+    // As last set; full volume until then.
+    static constexpr platform::Setting<float> kVolume{"volume", 1.0f};
 
     SoundVolume() = delete;
 

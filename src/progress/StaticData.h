@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/prefs/Setting.h"
 #include "progress/Achivment.h"
 #include "progress/Mission.h"
 #include "progress/TrainInfo.h"
@@ -23,7 +24,7 @@ public:
 
     // Control layout of the driving scene: 1 = arcade, anything else = hardcore. Owned by the settings
     // screens, not by Save and Load.
-    static constexpr const char* contols = "controls";
+    static constexpr platform::Setting<int> contols{"controls", 1};
     // The range of the unlock counters, from 1.
     static constexpr int kMissions = 15;
 

@@ -83,7 +83,7 @@ class ControlLayout : public MenuTest, public ::testing::WithParamInterface<Layo
 TEST_P(ControlLayout, IsStoredForTheNextRuns) {
     Load();
     menu->ChooseSetting(GetParam().choice);
-    EXPECT_EQ(platform::Prefs::GetInt(StaticData::contols, -1), GetParam().stored);
+    EXPECT_EQ(StaticData::contols.Get(-1), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ControlLayout, ::testing::Values(Layout{0, 0}, Layout{1, 1}));

@@ -82,7 +82,7 @@ TEST_F(StaticDataTest, FirstStartSavesACompleteSetOfDefaults) {
     EXPECT_EQ(Prefs::GetString("Train1"), "0,0,0,False");
     EXPECT_EQ(Prefs::GetString("Train2"), "0,0,0,False");
     EXPECT_FALSE(Prefs::HasKey("Train3"));
-    EXPECT_FALSE(Prefs::HasKey(StaticData::contols));
+    EXPECT_FALSE(StaticData::contols.IsStored());
 
     EXPECT_TRUE(StaticData::Loaded);
     EXPECT_EQ(StaticData::gold, 0);

@@ -2,12 +2,11 @@
 
 #include "content/scenes/ButtonLook.h"
 #include "content/scenes/MenuKit.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "progress/StaticData.h"
 
 void ChosenLayout::OnEnable() {
-    Show(platform::Prefs::GetInt(StaticData::contols, 1));
+    Show(StaticData::contols.Get());
 }
 
 void ChosenLayout::Show(int layout) {

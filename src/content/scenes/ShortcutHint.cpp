@@ -44,10 +44,10 @@ ShortcutHint* ShortcutHint::Build(platform::Transform* canvas) {
                  platform::TextAnchor::MiddleLeft);
     hint->AddComponent<platform::CanvasGroup>();
     auto* shortcuts = hint->AddComponent<ShortcutHint>();
-    const bool first_run = platform::Prefs::GetInt(kShownKey, 0) == 0;
+    const bool first_run = kShown.Get() == 0;
     hint->SetActive(first_run);
     if (first_run) {
-        platform::Prefs::SetInt(kShownKey, 1);
+        kShown.Set(1);
         platform::Prefs::Save();
     }
     return shortcuts;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/prefs/Setting.h"
 
 namespace platform {
 class Transform;
@@ -7,10 +8,11 @@ class Transform;
 
 // The keyboard's cab shortcuts, shown over the driving view on the first run of the game until the
 // player has driven with them in sight for a while. It takes no taps, so the controls under it stay
-// in reach; the stored "shortcutsShown" entry keeps it from coming back.
+// in reach; the stored kShown keeps it from coming back.
 class ShortcutHint : public platform::Component {
 public:
-    static constexpr const char* kShownKey = "shortcutsShown";
+    // 1 once the hint has been shown.
+    static constexpr platform::Setting<int> kShown{"shortcutsShown", 0};
     // Seconds of running (not paused) play it stays for.
     static constexpr float kShowFor = 15.0f;
 

@@ -13,14 +13,14 @@ RateUsDialog::State& Current() {
 }
 
 void NeverAskAgain() {
-    Prefs::SetInt(RateUsDialog::kRatedKey, 1);
+    RateUsDialog::kRated.Set(1);
     Prefs::Save();
 }
 
 }  // namespace
 
 void RateUsDialog::Show() {
-    if (Prefs::GetInt(kRatedKey, 0) != 0) return;
+    if (kRated.Get() != 0) return;
     Current() = {true, "Enjoying Metro Driver?",
                  "If you like driving the metro, please rate the game in the store. It takes a moment and "
                  "helps a lot."};
@@ -61,7 +61,7 @@ std::string_view RateUsDialog::Label(Choice choice) {
 }
 
 std::string RateUsDialog::StoreLink() {
-    return Prefs::GetString(kStoreLinkKey, DefaultStoreLink());
+    return kStoreLink.Get(DefaultStoreLink());
 }
 
 std::string RateUsDialog::DefaultStoreLink() {

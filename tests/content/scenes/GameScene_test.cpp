@@ -608,7 +608,7 @@ TEST_F(GameSceneTest, TheDistanceCueCallsTheBrakeInTimeAndCountsDown) {
 }
 
 TEST_F(GameSceneTest, TheHardcoreLayoutHasNoDistanceCue) {
-    platform::Prefs::SetInt(StaticData::contols, 2);
+    StaticData::contols.Set(2);
     Load();
     CloseBriefing();
     Find<platform::Slider>(Names::kHardcoreThrottle).SetValue(4.0f);
@@ -849,7 +849,7 @@ std::string Describe(const platform::Rect& r) {
 TEST_P(HudSweep, NoWidgetOverlapsAnotherOrLeavesTheWindow) {
     const HudCase c = GetParam();
     platform::Screen::SetSize(c.width, c.height);
-    platform::Prefs::SetInt(StaticData::contols, c.controls);
+    StaticData::contols.Set(c.controls);
     Load();
     CloseBriefing();
     Step();
@@ -934,7 +934,7 @@ class UprightHud : public HudSweep {};
 TEST_P(UprightHud, KeepsTheControlsInReachOfTheThumbs) {
     const HudCase c = GetParam();
     platform::Screen::SetSize(c.width, c.height);
-    platform::Prefs::SetInt(StaticData::contols, c.controls);
+    StaticData::contols.Set(c.controls);
     Load();
     const bool arcade = c.controls == 1;
     for (const char* path : {arcade ? Names::kArcadeThrottle : Names::kHardcoreThrottle,

@@ -60,7 +60,7 @@ void PrintTo(const StoredCase& c, std::ostream* os) {
 class RateUsShowTest : public RateUsDialogTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(RateUsShowTest, ShowsUntilTheSettingSaysDone) {
-    if (GetParam().rated) Prefs::SetInt(RateUsDialog::kRatedKey, *GetParam().rated);
+    if (GetParam().rated) RateUsDialog::kRated.Set(*GetParam().rated);
     RateUsDialog::Show();
     EXPECT_EQ(Visible(), GetParam().shown);
 }
@@ -90,7 +90,7 @@ TEST_P(RateUsChoiceTest, ClosesAndRemembersTheAnswer) {
     RateUsDialog::Choose(c.choice);
     EXPECT_FALSE(Visible());
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(Prefs::GetInt(RateUsDialog::kRatedKey, 0), c.done ? 1 : 0);
+    EXPECT_EQ(RateUsDialog::kRated.Get(), c.done ? 1 : 0);
     RateUsDialog::Show();
     EXPECT_EQ(Visible(), !c.done);
 }
@@ -116,7 +116,7 @@ class RateUsLinkTest : public RateUsDialogTest, public ::testing::WithParamInter
 
 TEST_P(RateUsLinkTest, RateOpensTheStoredStoreLink) {
     const LinkCase& c = GetParam();
-    Prefs::SetString(RateUsDialog::kStoreLinkKey, c.stored);
+    RateUsDialog::kStoreLink.Set(c.stored);
     RateUsDialog::Show();
     RateUsDialog::Choose(RateUsDialog::Choice::Rate);
     EXPECT_EQ(opened, std::vector<std::string>{c.opened});
@@ -137,7 +137,7 @@ TEST_F(RateUsDialogTest, APressWhileClosedDoesNothing) {
     RateUsDialog::Choose(RateUsDialog::Choice::Later);
     RateUsDialog::Choose(RateUsDialog::Choice::Rate);
     EXPECT_TRUE(opened.empty());
-    EXPECT_FALSE(Prefs::HasKey(RateUsDialog::kRatedKey));
+    EXPECT_FALSE(RateUsDialog::kRated.IsStored());
 }
 
 }  // namespace
