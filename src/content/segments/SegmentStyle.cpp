@@ -1,9 +1,84 @@
 #include "content/segments/SegmentStyle.h"
 
+#include <array>
+#include <cstddef>
+
 using platform::Color;
 using platform::Material;
 
 namespace {
+
+using S = SegmentStyle;
+using Sound = SoundLibrary::Sound;
+
+constexpr std::size_t kSets = 5;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The sets' colours: one row per colour of a style, one column per set in the order of their numbers:
+// open air (1), vaulted (2), modern (3), deep tube (4), white vault (5).
+struct PaletteRow {
+    Color SegmentStyle::*colour;
+    Rgb by_set[kSets];
+};
+const PaletteRow kPalette[] = {
+    // Track: the bed under the sleepers (ballast or concrete), sleepers, rails.
+    {&S::bed, {{118, 110, 98}, {78, 76, 72}, {120, 124, 128}, {58, 54, 50}, {86, 80, 74}}},
+    {&S::sleeper, {{150, 146, 138}, {92, 70, 52}, {160, 162, 164}, {70, 56, 44}, {110, 96, 80}}},
+    {&S::rail, {{96, 88, 84}, {120, 112, 106}, {136, 138, 142}, {128, 120, 112}, {134, 128, 122}}},
+    // Along the line: ground (open air) or tunnel floor, walls (the deep tube's soot-blackened iron lining,
+    // the white vault's sooty masonry between stations), ribs, cables, fittings (posts, fences, lamp
+    // housings).
+    {&S::ground, {{86, 118, 58}, {70, 66, 62}, {92, 96, 102}, {54, 50, 46}, {74, 70, 66}}},
+    {&S::wall, {{140, 136, 128}, {96, 90, 84}, {132, 138, 146}, {64, 62, 60}, {104, 96, 86}}},
+    {&S::rib, {{110, 106, 100}, {66, 62, 58}, {104, 110, 118}, {44, 42, 40}, {84, 78, 70}}},
+    {&S::cable, {{60, 60, 64}, {34, 32, 30}, {28, 32, 38}, {24, 22, 20}, {30, 28, 26}}},
+    {&S::fitting, {{62, 72, 78}, {80, 70, 56}, {150, 156, 164}, {90, 86, 80}, {70, 74, 70}}},
+    // Stations. The deep tube's cream tiles are banded in its line's green and painted dark above (as soot
+    // would have it anyway); the white vault's bevelled tiles are a hair apart in tone so rows read, and
+    // its frieze is the light troughs' sheet metal.
+    {&S::platform, {{176, 172, 164}, {150, 128, 104}, {112, 118, 126}, {96, 92, 88}, {128, 118, 106}}},
+    {&S::coping, {{214, 212, 204}, {202, 190, 168}, {200, 206, 212}, {186, 180, 168}, {220, 214, 200}}},
+    {&S::safety_line, {{240, 200, 20}, {236, 196, 24}, {244, 206, 16}, {236, 200, 30}, {250, 250, 246}}},
+    {&S::tile_a, {{168, 62, 44}, {236, 220, 180}, {156, 178, 198}, {232, 226, 204}, {206, 206, 198}}},
+    {&S::tile_b, {{190, 84, 58}, {222, 196, 150}, {136, 160, 184}, {214, 206, 180}, {186, 188, 180}}},
+    {&S::frieze, {{226, 220, 206}, {122, 30, 32}, {30, 110, 176}, {26, 104, 62}, {74, 84, 76}}},
+    {&S::column, {{44, 92, 64}, {150, 96, 60}, {178, 184, 192}, {40, 56, 120}, {60, 70, 62}}},
+    {&S::ceiling, {{200, 200, 200}, {214, 200, 172}, {222, 228, 234}, {96, 92, 86}, {196, 196, 188}}},
+    {&S::bench, {{128, 82, 46}, {110, 64, 34}, {70, 80, 92}, {96, 58, 34}, {214, 48, 36}}},
+    // Name signs: the board (the bar across a roundel), its text, and the ring of a round sign or the edge
+    // of an enamel plate (the board's own colour where the sign has neither).
+    {&S::board, {{28, 66, 140}, {176, 28, 30}, {24, 30, 40}, {18, 36, 126}, {16, 36, 92}}},
+    {&S::text, {{255, 255, 255}, {255, 255, 255}, {228, 240, 255}, {255, 255, 255}, {255, 255, 255}}},
+    {&S::sign_ring, {{28, 66, 140}, {176, 28, 30}, {24, 30, 40}, {204, 22, 30}, {238, 236, 226}}},
+};
+
+// What else sets a style apart, in the same order: the name its materials go by, the colour of its
+// point lights and of its lamps' glow, and what the cab hears.
+struct SetRow {
+    S::Setting setting;
+    const char* name;
+    Color light;
+    Color lamp;
+    Sound tunnel_sound;
+    std::array<Sound, 2> jingles;
+};
+// clang-format off
+const SetRow kSetRows[kSets] = {
+    {S::Setting::OpenAir, "open air", {1.0f, 0.88f, 0.7f}, {1.0f, 0.86f, 0.58f},
+     Sound::TunnelRumble, {Sound::AnnouncementA, Sound::AnnouncementB}},
+    {S::Setting::Vaulted, "vaulted", {1.0f, 0.8f, 0.55f}, {1.0f, 0.78f, 0.46f},
+     Sound::TunnelRumble, {Sound::AnnouncementA, Sound::AnnouncementB}},
+    {S::Setting::Modern, "modern", {0.82f, 0.9f, 1.0f}, {0.84f, 0.92f, 1.0f},
+     Sound::TunnelRumble, {Sound::AnnouncementA, Sound::AnnouncementB}},
+    {S::Setting::DeepTube, "deep tube", {0.95f, 0.96f, 1.0f}, {0.96f, 0.97f, 1.0f},
+     Sound::TunnelRumbleTube, {Sound::JingleTubeA, Sound::JingleTubeB}},
+    {S::Setting::WhiteVault, "white vault", {1.0f, 0.92f, 0.78f}, {1.0f, 0.93f, 0.8f},
+     Sound::TunnelRumbleVault, {Sound::JingleVaultA, Sound::JingleVaultB}},
+};
+// clang-format on
 
 // The three materials of a style, named after it so that a renderer's material says which set it is.
 void MakeMaterials(SegmentStyle& style, const std::string& name, const Color& lamp) {
@@ -14,180 +89,44 @@ void MakeMaterials(SegmentStyle& style, const std::string& name, const Color& la
     style.stop->emission = Color(1.2f, 0.12f, 0.08f);
 }
 
-SegmentStyle MakeOpenAir() {
+SegmentStyle Make(std::size_t set) {
+    const SetRow& row = kSetRows[set];
     SegmentStyle s;
-    s.setting = SegmentStyle::Setting::OpenAir;
-    s.bed = Color::Bytes(118, 110, 98);
-    s.sleeper = Color::Bytes(150, 146, 138);
-    s.rail = Color::Bytes(96, 88, 84);
-    s.ground = Color::Bytes(86, 118, 58);
-    s.wall = Color::Bytes(140, 136, 128);
-    s.rib = Color::Bytes(110, 106, 100);
-    s.cable = Color::Bytes(60, 60, 64);
-    s.fitting = Color::Bytes(62, 72, 78);
-    s.platform = Color::Bytes(176, 172, 164);
-    s.coping = Color::Bytes(214, 212, 204);
-    s.safety_line = Color::Bytes(240, 200, 20);
-    s.tile_a = Color::Bytes(168, 62, 44);
-    s.tile_b = Color::Bytes(190, 84, 58);
-    s.frieze = Color::Bytes(226, 220, 206);
-    s.column = Color::Bytes(44, 92, 64);
-    s.ceiling = Color::Bytes(200, 200, 200);
-    s.bench = Color::Bytes(128, 82, 46);
-    s.board = Color::Bytes(28, 66, 140);
-    s.text = Color::white();
-    s.sign_ring = s.board;
-    s.light = Color(1.0f, 0.88f, 0.7f);
-    MakeMaterials(s, "open air", Color(1.0f, 0.86f, 0.58f));
-    return s;
-}
-
-SegmentStyle MakeVaulted() {
-    SegmentStyle s;
-    s.setting = SegmentStyle::Setting::Vaulted;
-    s.bed = Color::Bytes(78, 76, 72);
-    s.sleeper = Color::Bytes(92, 70, 52);
-    s.rail = Color::Bytes(120, 112, 106);
-    s.ground = Color::Bytes(70, 66, 62);
-    s.wall = Color::Bytes(96, 90, 84);
-    s.rib = Color::Bytes(66, 62, 58);
-    s.cable = Color::Bytes(34, 32, 30);
-    s.fitting = Color::Bytes(80, 70, 56);
-    s.platform = Color::Bytes(150, 128, 104);
-    s.coping = Color::Bytes(202, 190, 168);
-    s.safety_line = Color::Bytes(236, 196, 24);
-    s.tile_a = Color::Bytes(236, 220, 180);
-    s.tile_b = Color::Bytes(222, 196, 150);
-    s.frieze = Color::Bytes(122, 30, 32);
-    s.column = Color::Bytes(150, 96, 60);
-    s.ceiling = Color::Bytes(214, 200, 172);
-    s.bench = Color::Bytes(110, 64, 34);
-    s.board = Color::Bytes(176, 28, 30);
-    s.text = Color::white();
-    s.sign_ring = s.board;
-    s.light = Color(1.0f, 0.8f, 0.55f);
-    MakeMaterials(s, "vaulted", Color(1.0f, 0.78f, 0.46f));
-    return s;
-}
-
-SegmentStyle MakeModern() {
-    SegmentStyle s;
-    s.setting = SegmentStyle::Setting::Modern;
-    s.bed = Color::Bytes(120, 124, 128);
-    s.sleeper = Color::Bytes(160, 162, 164);
-    s.rail = Color::Bytes(136, 138, 142);
-    s.ground = Color::Bytes(92, 96, 102);
-    s.wall = Color::Bytes(132, 138, 146);
-    s.rib = Color::Bytes(104, 110, 118);
-    s.cable = Color::Bytes(28, 32, 38);
-    s.fitting = Color::Bytes(150, 156, 164);
-    s.platform = Color::Bytes(112, 118, 126);
-    s.coping = Color::Bytes(200, 206, 212);
-    s.safety_line = Color::Bytes(244, 206, 16);
-    s.tile_a = Color::Bytes(156, 178, 198);
-    s.tile_b = Color::Bytes(136, 160, 184);
-    s.frieze = Color::Bytes(30, 110, 176);
-    s.column = Color::Bytes(178, 184, 192);
-    s.ceiling = Color::Bytes(222, 228, 234);
-    s.bench = Color::Bytes(70, 80, 92);
-    s.board = Color::Bytes(24, 30, 40);
-    s.text = Color::Bytes(228, 240, 255);
-    s.sign_ring = s.board;
-    s.light = Color(0.82f, 0.9f, 1.0f);
-    MakeMaterials(s, "modern", Color(0.84f, 0.92f, 1.0f));
-    return s;
-}
-
-SegmentStyle MakeDeepTube() {
-    SegmentStyle s;
-    s.setting = SegmentStyle::Setting::DeepTube;
-    s.bed = Color::Bytes(58, 54, 50);
-    s.sleeper = Color::Bytes(70, 56, 44);
-    s.rail = Color::Bytes(128, 120, 112);
-    s.ground = Color::Bytes(54, 50, 46);
-    // Soot-blackened iron lining.
-    s.wall = Color::Bytes(64, 62, 60);
-    s.rib = Color::Bytes(44, 42, 40);
-    s.cable = Color::Bytes(24, 22, 20);
-    s.fitting = Color::Bytes(90, 86, 80);
-    s.platform = Color::Bytes(96, 92, 88);
-    s.coping = Color::Bytes(186, 180, 168);
-    s.safety_line = Color::Bytes(236, 200, 30);
-    // Cream tiles banded in the line's green.
-    s.tile_a = Color::Bytes(232, 226, 204);
-    s.tile_b = Color::Bytes(214, 206, 180);
-    s.frieze = Color::Bytes(26, 104, 62);
-    s.column = Color::Bytes(40, 56, 120);
-    // Above the tiles the lining is painted dark, as soot would have it anyway.
-    s.ceiling = Color::Bytes(96, 92, 86);
-    s.bench = Color::Bytes(96, 58, 34);
-    // The bar across the roundel, and the ring.
-    s.board = Color::Bytes(18, 36, 126);
-    s.sign_ring = Color::Bytes(204, 22, 30);
-    s.text = Color::white();
-    s.light = Color(0.95f, 0.96f, 1.0f);
-    s.tunnel_sound = SoundLibrary::Sound::TunnelRumbleTube;
-    s.jingles = {SoundLibrary::Sound::JingleTubeA, SoundLibrary::Sound::JingleTubeB};
-    MakeMaterials(s, "deep tube", Color(0.96f, 0.97f, 1.0f));
-    return s;
-}
-
-SegmentStyle MakeWhiteVault() {
-    SegmentStyle s;
-    s.setting = SegmentStyle::Setting::WhiteVault;
-    s.bed = Color::Bytes(86, 80, 74);
-    s.sleeper = Color::Bytes(110, 96, 80);
-    s.rail = Color::Bytes(134, 128, 122);
-    s.ground = Color::Bytes(74, 70, 66);
-    // Sooty masonry between stations.
-    s.wall = Color::Bytes(104, 96, 86);
-    s.rib = Color::Bytes(84, 78, 70);
-    s.cable = Color::Bytes(30, 28, 26);
-    s.fitting = Color::Bytes(70, 74, 70);
-    s.platform = Color::Bytes(128, 118, 106);
-    s.coping = Color::Bytes(220, 214, 200);
-    s.safety_line = Color::Bytes(250, 250, 246);
-    // Bevelled white tiles, a hair apart in tone so rows read.
-    s.tile_a = Color::Bytes(206, 206, 198);
-    s.tile_b = Color::Bytes(186, 188, 180);
-    // The light troughs' sheet metal.
-    s.frieze = Color::Bytes(74, 84, 76);
-    s.column = Color::Bytes(60, 70, 62);
-    s.ceiling = Color::Bytes(196, 196, 188);
-    s.bench = Color::Bytes(214, 48, 36);
-    s.board = Color::Bytes(16, 36, 92);
-    s.sign_ring = Color::Bytes(238, 236, 226);
-    s.text = Color::white();
-    s.light = Color(1.0f, 0.92f, 0.78f);
-    s.tunnel_sound = SoundLibrary::Sound::TunnelRumbleVault;
-    s.jingles = {SoundLibrary::Sound::JingleVaultA, SoundLibrary::Sound::JingleVaultB};
-    MakeMaterials(s, "white vault", Color(1.0f, 0.93f, 0.8f));
+    s.setting = row.setting;
+    for (const PaletteRow& colour : kPalette) {
+        const Rgb& c = colour.by_set[set];
+        s.*colour.colour = Color::Bytes(c.r, c.g, c.b);
+    }
+    s.light = row.light;
+    s.tunnel_sound = row.tunnel_sound;
+    s.jingles = row.jingles;
+    MakeMaterials(s, row.name, row.lamp);
     return s;
 }
 
 }  // namespace
 
-const SegmentStyle& SegmentStyle::DeepTube() {
-    static const SegmentStyle style = MakeDeepTube();
-    return style;
-}
-
-const SegmentStyle& SegmentStyle::WhiteVault() {
-    static const SegmentStyle style = MakeWhiteVault();
-    return style;
-}
-
 const SegmentStyle& SegmentStyle::OpenAir() {
-    static const SegmentStyle style = MakeOpenAir();
+    static const SegmentStyle style = Make(0);
     return style;
 }
 
 const SegmentStyle& SegmentStyle::Vaulted() {
-    static const SegmentStyle style = MakeVaulted();
+    static const SegmentStyle style = Make(1);
     return style;
 }
 
 const SegmentStyle& SegmentStyle::Modern() {
-    static const SegmentStyle style = MakeModern();
+    static const SegmentStyle style = Make(2);
+    return style;
+}
+
+const SegmentStyle& SegmentStyle::DeepTube() {
+    static const SegmentStyle style = Make(3);
+    return style;
+}
+
+const SegmentStyle& SegmentStyle::WhiteVault() {
+    static const SegmentStyle style = Make(4);
     return style;
 }
