@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/RenderSettings.h"
 #include "progress/StaticData.h"
+#include "support/EveryMission.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -34,15 +35,11 @@ protected:
 };
 
 TEST_F(DayAndNightTest, EveryMissionOfEveryTableIsADayRun) {
-    for (int line = 1; line <= 5; ++line) {
-        StaticData::CurrentLine = line;
+    for (const LineMission& m : EveryMission()) {
+        StaticData::CurrentLine = m.line;
         StaticData::SetMissions();
-        ASSERT_FALSE(StaticData::missions.empty()) << line;
-        for (int level = 1; level <= static_cast<int>(StaticData::missions.size()); ++level) {
-            StaticData::CurrentLevel = level;
-            const DayAndNight& look = Run();
-            EXPECT_FALSE(look.night) << "line " << line << " mission " << level;
-        }
+        StaticData::CurrentLevel = m.mission;
+        EXPECT_FALSE(Run().night) << m.Name();
     }
 }
 

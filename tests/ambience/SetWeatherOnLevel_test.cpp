@@ -6,6 +6,7 @@
 #include "driving/MainTrain.h"
 #include "platform/core/GameObject.h"
 #include "progress/StaticData.h"
+#include "support/EveryMission.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -36,14 +37,11 @@ protected:
 };
 
 TEST_F(SetWeatherOnLevelTest, EveryMissionOfEveryTableIsDry) {
-    for (int line = 1; line <= 5; ++line) {
-        StaticData::CurrentLine = line;
+    for (const LineMission& m : EveryMission()) {
+        StaticData::CurrentLine = m.line;
         StaticData::SetMissions();
-        ASSERT_FALSE(StaticData::missions.empty()) << line;
-        for (int level = 1; level <= static_cast<int>(StaticData::missions.size()); ++level) {
-            StaticData::CurrentLevel = level;
-            EXPECT_EQ(Run(), 0.0f) << "line " << line << " mission " << level;
-        }
+        StaticData::CurrentLevel = m.mission;
+        EXPECT_EQ(Run(), 0.0f) << m.Name();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/StaticData.h"
+#include "support/EveryMission.h"
 
 namespace {
 
@@ -91,20 +92,15 @@ TEST_F(TutorialTest, ATapIsIgnoredWhileTapsAreLocked) {
 }
 
 TEST_F(TutorialTest, EveryMissionOfTheBriefedLinesHasOneText) {
-    struct Line {
-        int number, missions;
-    };
-    for (const Line line : {Line{1, 15}, Line{2, 15}, Line{3, 15}, Line{4, 15}, Line{5, 10}}) {
-        for (int level = 1; level <= line.missions; ++level) {
-            SCOPED_TRACE("line " + std::to_string(line.number) + " mission " + std::to_string(level));
-            StartRun(line.number, level);
-            ASSERT_TRUE(Open());
-            EXPECT_FALSE(tutorial->label->text.empty());
-            EXPECT_EQ(tutorial->parts[0].size(), 8u);
-            EXPECT_EQ(tutorial->parts[level].size(), 1u);
-            tutorial->Click();
-            EXPECT_TRUE(Running());
-        }
+    for (const LineMission& m : EveryMission()) {
+        SCOPED_TRACE(m.Name());
+        StartRun(m.line, m.mission);
+        ASSERT_TRUE(Open());
+        EXPECT_FALSE(tutorial->label->text.empty());
+        EXPECT_EQ(tutorial->parts[0].size(), 8u);
+        EXPECT_EQ(tutorial->parts[m.mission].size(), 1u);
+        tutorial->Click();
+        EXPECT_TRUE(Running());
     }
 }
 
