@@ -154,9 +154,13 @@ public:
     bool camIsCabine = false;
 
     // --- throttle, brake and direction (bound to the control layouts) -------------------------------
+    // The throttle lever's share of max_speed as the demand.
     void ChangeSpeed(platform::Slider& speed_slider);
+    // Sets the throttle demand (target_speed, scene units per second); the speed model moves the
+    // speed toward it step by step.
     void ChangeSpeed(float value);
-    // Sets the speed itself, not the demand (the autopilot's hard set).
+    // Sets the speed itself at once, not the demand: the autopilot's hard set (ChangeSpeed(0) stops
+    // the train dead). An int argument picks this one, a float the demand above.
     void ChangeSpeed(int value);
     void ChangeBrake(platform::Slider& brake_slider);
     void ChangeBrake(float value);
