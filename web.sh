@@ -2,7 +2,8 @@
 # The browser build: installs Debian's emscripten if missing, builds SQLite and Bullet from their
 # Debian sources into build/web/deps (cached: a second run rebuilds nothing), builds the whole game
 # for the web into build/web/build, puts the page together in build/web/site and serves it on
-# 127.0.0.1 (the address is printed). --no-serve stops after the build; --port N picks the port.
+# 127.0.0.1 (the address is printed), the precompressed files with their Content-Encoding. --no-serve
+# stops after the build; --port N picks the port.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
@@ -111,18 +112,37 @@ build_game() {
   cmake --build "$WEB/build" -j "$JOBS"
 }
 
-# The page: our index.html beside what the browser app's link wrote (script, module, preloaded data).
+# The page: our index.html beside what the browser app's link wrote (script, module, preloaded data),
+# the web app's manifest and icons, and the service worker that keeps this build for offline play.
+# Each file also goes precompressed (gzip, and brotli when installed) for scripts/serve_web.py.
 assemble_site() {
   local app=$WEB/build/metro-web
   if [ ! -f "$app.js" ]; then
     echo "The browser app (metro-web) is not part of this tree yet: the engine and game layers are built, there is no page to serve." >&2
     return 1
   fi
-  mkdir -p "$SITE"
-  cp "$ROOT/web/index.html" "$app.js" "$app.wasm" "$app.data" "$SITE/"
-  for f in metro-web.wasm metro-web.data metro-web.js; do
-    printf '  %-16s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$SITE/$f")" "$(gzip -9 -c "$SITE/$f" | wc -c)"
+  rm -rf "$SITE" && mkdir -p "$SITE"
+  cp "$app.js" "$app.wasm" "$app.data" "$ROOT/web/manifest.webmanifest" "$SITE/"
+  # Drawn by the game: a square of its own screenshot of Pont de Neuilly's vault.
+  python3 "$ROOT/scripts/web_icons.py" "$ROOT/docs/screenshots/station-line5.png" 470 170 300 "$SITE" 192 512
+  local sizes
+  sizes=$(printf '{"wasm": %d, "data": %d}' "$(stat -c %s "$SITE/metro-web.wasm")" "$(stat -c %s "$SITE/metro-web.data")")
+  sed "s|@SITE@|$sizes|" "$ROOT/web/index.html" >"$SITE/index.html"
+  local files=(index.html metro-web.js metro-web.wasm metro-web.data manifest.webmanifest icon-192.png icon-512.png)
+  local version list
+  version=$(cd "$SITE" && cat "${files[@]}" | sha256sum | cut -c1-16)
+  list=$(printf '"%s", ' ./ "${files[@]}")
+  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%, }]|" "$ROOT/web/sw.js" >"$SITE/sw.js"
+  for f in "${files[@]}" sw.js; do
+    case $f in *.png) continue ;; esac
+    gzip -9 -k -n "$SITE/$f"
+    if command -v brotli >/dev/null; then brotli -q 11 -k "$SITE/$f"; fi
   done
+  for f in metro-web.wasm metro-web.data metro-web.js; do
+    printf '  %-16s %9d bytes, %9d gzip, %9s brotli\n' "$f" "$(stat -c %s "$SITE/$f")" "$(stat -c %s "$SITE/$f.gz")" \
+      "$(stat -c %s "$SITE/$f.br" 2>/dev/null || echo -)"
+  done
+  echo "  version $version"
 }
 
 metro_install_packages "${METRO_WEB_PACKAGES[@]}"
@@ -134,4 +154,4 @@ build_game
 assemble_site
 [ "$SERVE" = 1 ] || exit 0
 echo "Metro Driver in the browser: http://127.0.0.1:$PORT/  (Ctrl-C stops the server)"
-exec python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$PORT"
+exec python3 "$ROOT/scripts/serve_web.py" "$SITE" "$PORT"

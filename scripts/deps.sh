@@ -10,8 +10,8 @@ METRO_PACKAGES=(
 )
 
 # The browser build (web.sh): Debian's emscripten, and what building SQLite and Bullet from their
-# Debian sources takes (tclsh makes SQLite's amalgamation).
-METRO_WEB_PACKAGES=(emscripten tcl dpkg-dev cmake ninja-build python3)
+# Debian sources takes (tclsh makes SQLite's amalgamation); brotli makes the site's precompressed copies.
+METRO_WEB_PACKAGES=(emscripten tcl dpkg-dev cmake ninja-build python3 brotli)
 # The browser test: the browser itself; puppeteer-core, which drives it, comes from npm.
 METRO_BROWSER_PACKAGES=(chromium)
 

@@ -3,7 +3,8 @@
 
 // The game's event lines (those metro-sim prints: a station reached, a stop, coins, the outcome) for
 // the page, as Module.metroEvents: a browser test follows the run by them instead of by the clock,
-// which runs at whatever pace the browser draws.
+// which runs at whatever pace the browser draws. Module.metroPaused says whether a run is paused and
+// Module.metroPausePanel whether the pause panel is up.
 class PageEvents {
 public:
     // Before the first frame of a run's scene, so the driving lesson's first step is seen.

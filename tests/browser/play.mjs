@@ -3,6 +3,9 @@
 // that must find the coins kept. Screens are checked by their pixels, in the 1280x720 frame the
 // desktop's screenshot tests use; the run is followed by the game's own event lines
 // (Module.metroEvents), since the frame rate under a software GPU says nothing about game time.
+// Then the phone: 844x390 at pixel ratio 3 by touch only, two thumbs at once, turned upright and
+// back mid-run, hidden, its frame rate beside the same size at ratio 1, and a visit with the
+// network cut off (the service worker's copy of the site).
 //
 //   node play.mjs URL SHOTS_DIR        (exit 0: passed; 1: a check failed; 2: could not run)
 import fs from "node:fs";
@@ -40,7 +43,8 @@ async function shot(page, name) {
     for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(text);
   }, png);
-  return { width: W, height: H, rgba: Buffer.from(base64, "base64") };
+  const [width, height] = await page.evaluate(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
+  return { width: Math.round(width), height: Math.round(height), rgba: Buffer.from(base64, "base64") };
 }
 
 function pixel(image, x, y) {
@@ -177,10 +181,29 @@ async function holdKey(page, key, frameCount, ms = 0) {
   await page.keyboard.up(key);
 }
 
+// What the first visit fetched over the network: bytes on the wire and as the page read them.
+async function transferred(page) {
+  return page.evaluate(() => {
+    let wire = 0, read = 0;
+    for (const r of performance.getEntriesByType("resource"))
+      if (/metro-web\.(wasm|data|js)$/.test(r.name)) { wire += r.transferSize; read += r.decodedBodySize; }
+    return { wire, read };
+  });
+}
+
 async function play(page) {
   // A new player's first visit: the menu under the day's reward.
   const opened = await openPage(page);
   figures.first_frame_ms = Math.round(opened.firstFrame);
+  const sizes = await transferred(page);
+  figures.download_kb = Math.round(sizes.wire / 1024);
+  figures.unpacked_kb = Math.round(sizes.read / 1024);
+  check(sizes.wire > 0 && sizes.wire < 0.6 * sizes.read,
+        `load: the module and data come compressed (${figures.download_kb} of ${figures.unpacked_kb} KB)`);
+  const bar = await page.evaluate(() => window.barLog || []);
+  const early = bar.filter((b) => b.frames === 0);
+  check(early.length > 0 && early.every((b) => b.width < 100) && bar.length && bar[bar.length - 1].width === 100,
+        `load: the bar counts up (${early.map((b) => Math.round(b.width)).join(" ")}) and is full only at the first frame`);
   const menu = await shot(page, "1-menu");
   expectFullFrame(menu, "menu");
   check(distance(colourAt(menu, 520, H - 560), kClaimGreen) <= 40, "menu: the daily reward offers CLAIM");
@@ -263,6 +286,125 @@ async function play(page) {
   check(coinInkWidth(again) > 40, `reload: the coins are kept (${coinInkWidth(again)} px of figures)`);
 }
 
+// --- the phone -----------------------------------------------------------------------------------
+
+const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+// CSS pixels of the phone's screens (the day's reward's CLAIM, the menu's PLAY, the line card's FREE RIDE, the train screen's
+// START; in the cab the brake's knob, HORN, the pause panel's RESUME).
+const kPhoneClaim = [421, 325], kPhonePlay = [143, 137], kPhoneFreeRide = [266, 297], kPhoneStart = [712, 341];
+const kPhoneBrakeKnob = [48, 328], kPhoneHorn = [600, 295], kPhoneResume = [421, 159];
+
+// Fingers by the browser's own touch emulation: each is its own touch point, and lifting one leaves
+// the others down (a touchEnd naming only it).
+function fingers(cdp) {
+  const down = new Map();
+  const point = (id, [x, y]) => ({ id, x, y, radiusX: 8, radiusY: 8, force: 1 });
+  const send = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  return {
+    down: (id, at) => { down.set(id, at); return send("touchStart", [...down].map(([i, a]) => point(i, a))); },
+    move: (id, at) => { down.set(id, at); return send("touchMove", [...down].map(([i, a]) => point(i, a))); },
+    up: (id) => { const at = down.get(id); down.delete(id); return send("touchEnd", [point(id, at)]); },
+  };
+}
+
+async function phoneTap(page, finger, at, id = 1) {
+  await finger.down(id, at);
+  await waitFrames(page, 2);
+  await finger.up(id);
+  await waitFrames(page, 6);
+}
+
+const paused = (page) => page.evaluate(() => [!!Module.metroPaused, !!Module.metroPausePanel]);
+
+async function drivingFps(page, ratio) {
+  await page.setViewport({ ...kPhone, deviceScaleFactor: ratio });
+  // The scale settles on the new size before it is measured.
+  await waitFrames(page, 90, 120000);
+  return fps(page, 3);
+}
+
+async function phone(browser, page) {
+  await page.setViewport(kPhone);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => (Module.metroFrames || 0) > 0, { timeout: 90000, polling: 50 });
+  await waitFrames(page, 10);
+  const worker = await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active));
+  check(worker, "phone: the service worker that keeps the site is running");
+  const manifest = await page.evaluate(() =>
+    fetch(document.querySelector("link[rel=manifest]").href).then((r) => r.json()));
+  check(manifest.name === "Metro Driver" && manifest.display === "fullscreen" && manifest.orientation === "landscape" &&
+        manifest.icons.some((i) => i.sizes === "512x512"), "phone: the manifest installs it full screen, landscape, with icons");
+  const cdp = await page.createCDPSession();
+  const finger = fingers(cdp);
+  // A new day's reward may be up over the menu: claimed first.
+  const menu = await shot(page, "7-phone-menu");
+  const ratio = kPhone.deviceScaleFactor;
+  if (distance(pixel(menu, kPhoneClaim[0] * ratio, kPhoneClaim[1] * ratio), kClaimGreen) <= 40)
+    await phoneTap(page, finger, kPhoneClaim);
+  const eventsBefore = await eventCount(page);
+  for (const at of [kPhonePlay, kPhoneFreeRide, kPhoneStart]) await phoneTap(page, finger, at);
+  const started = await waitEvent(page, "run_started", { after: eventsBefore, timeout: 60000 });
+  check(started.mission === 0, `phone: a free ride of line ${started.line} started by touch`);
+  await waitFrames(page, 10);
+
+  // Two thumbs: the brake held by one, HORN pressed and let go by the other.
+  const held = await eventCount(page);
+  await finger.down(5, kPhoneBrakeKnob);
+  await waitFrames(page, 2);
+  await finger.move(5, [kPhoneBrakeKnob[0], kPhoneBrakeKnob[1] - 60]);
+  await waitFrames(page, 2);
+  await finger.down(3, kPhoneHorn);
+  const horn = await waitEvent(page, "horn", { after: held, timeout: 30000 }).catch(() => ({}));
+  check(horn.sounding === true, "phone: a second finger sounds the horn while the first holds the brake");
+  const hornOn = await eventCount(page);
+  await finger.up(3);
+  const hornOff = await waitEvent(page, "horn", { after: hornOn, timeout: 30000 }).catch(() => ({}));
+  check(hornOff.sounding === false, "phone: the horn stops when that finger lifts, the brake still held");
+  await finger.up(5);
+  await waitFrames(page, 3);
+
+  // Frame rates while driving: at the phone's pixel ratio and at ratio 1, the same CSS size.
+  await page.keyboard.down("w");
+  await waitFrames(page, 6);
+  await page.keyboard.up("w");
+  figures.fps_phone_driving = await drivingFps(page, 3);
+  figures.phone_scene_scale = await page.evaluate(() => Math.round(Module.metroScale * 100) / 100);
+  figures.fps_phone_ratio1_driving = await drivingFps(page, 1);
+  await page.setViewport(kPhone);
+  await waitFrames(page, 5);
+
+  // Turned upright mid-run: the cover asks to turn and the run pauses; turned back, the pause panel.
+  await page.setViewport({ ...kPhone, width: 390, height: 844, isLandscape: false });
+  await waitFrames(page, 5);
+  const upright = await page.evaluate(() => !document.getElementById("turn").hidden);
+  check(upright && (await paused(page))[0], "phone: turned upright, the cover shows and the run pauses");
+  await page.setViewport(kPhone);
+  await waitFrames(page, 5);
+  const [stillPaused, panel] = await paused(page);
+  check(stillPaused && panel, "phone: turned back, the run waits on the pause panel");
+  await phoneTap(page, finger, kPhoneResume);
+  check(!(await paused(page))[0], "phone: RESUME on the panel drives on");
+
+  // Hidden behind another tab: paused again.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await new Promise((done) => setTimeout(done, 500));
+  const hidden = await page.evaluate(() => document.visibilityState);
+  await page.bringToFront();
+  await waitFrames(page, 5);
+  check(hidden === "hidden" && (await paused(page)).every(Boolean), `phone: a hidden page (${hidden}) pauses the run`);
+  await other.close();
+  await shot(page, "8-phone-paused");
+
+  // No network: the site comes from the service worker's copy.
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  const offline = await page.waitForFunction(() => (Module.metroFrames || 0) > 5, { timeout: 90000, polling: 50 })
+    .then(() => true, () => false);
+  check(offline, "phone: with the network cut off the game loads and draws");
+  await page.setOfflineMode(false);
+}
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const browser = await puppeteer.launch({
@@ -280,7 +422,18 @@ async function main() {
     const log = fs.createWriteStream(path.join(shots, "console.log"));
     page.on("console", (message) => log.write(message.text() + "\n"));
     page.on("pageerror", (error) => failures.push(`page error: ${error.message}`));
+    // The loading bar's widths as the page sets them, with the frames drawn by then.
+    await page.evaluateOnNewDocument(() => {
+      window.barLog = [];
+      document.addEventListener("DOMContentLoaded", () => {
+        const fill = document.getElementById("fill");
+        new MutationObserver(() => window.barLog.push({
+          width: parseFloat(fill.style.width) || 0, frames: (window.Module && Module.metroFrames) || 0,
+        })).observe(fill, { attributes: true });
+      });
+    });
     await play(page);
+    await phone(browser, page);
   } finally {
     if (page) await saveEvents(page, "events-last.json");
     await browser.close();

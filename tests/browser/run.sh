@@ -20,7 +20,7 @@ fi
 cp tests/browser/play.mjs "$RUN/"
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$SITE" "$port" >"$RUN/server.log" 2>&1 &
+python3 scripts/serve_web.py "$SITE" "$port" >"$RUN/server.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null' EXIT
 for _ in $(seq 50); do
