@@ -20,11 +20,12 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The build's own files from the cache; anything else (links out, the store pages) from the network.
+// The site's files from the network while there is one, so a page online loads as it would without
+// the worker; without a network, this build's copy. Other origins (links out) are left alone.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE)
+  event.respondWith(fetch(request).catch(() => caches.open(CACHE)
     .then((cache) => cache.match(request, { ignoreSearch: true }))
-    .then((cached) => cached || fetch(request)));
+    .then((cached) => cached || Response.error())));
 });
