@@ -1,7 +1,5 @@
 #include "PageEvents.h"
 
-#include <emscripten.h>
-
 #include "content/scenes/GameSceneNames.h"
 #include "driving/MainController.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +11,6 @@ void PageEvents::AfterFrame(double t) {
         platform::WebPage::Post("metroEvents", line.dump());
     const MainController* run = MainController::Instance.get();
     const platform::GameObject* panel = platform::World::Current().Find(GameSceneNames::kPausePanel);
-    EM_ASM({ Module.metroPaused = !!$0; Module.metroPausePanel = !!$1; }, run && run->pause,
-           panel && panel->activeInHierarchy());
+    platform::WebPage::SetFlag("metroPaused", run && run->pause);
+    platform::WebPage::SetFlag("metroPausePanel", panel && panel->activeInHierarchy());
 }

@@ -13,6 +13,10 @@ void WebPage::Post(const char* list, const std::string& json) {
         list, json.c_str());
 }
 
+void WebPage::SetFlag(const char* name, bool value) {
+    EM_ASM(Module[UTF8ToString($0)] = !!$1, name, value);
+}
+
 void WebPage::OpenUrl(const std::string& url) {
     EM_ASM(window.open(UTF8ToString($0), "_blank", "noopener"), url.c_str());
 }
