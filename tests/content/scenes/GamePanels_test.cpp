@@ -176,7 +176,7 @@ TEST_F(GamePanelsTest, TheLessonNamesTheSideThePowerLeverIsOn) {
     for (const LeverSide& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
         const platform::ui_test::ScreenSize size(c.width, c.height);
-        platform::Prefs::SetInt(StaticData::contols, c.layout);
+        StaticData::contols.Set(c.layout);
         Load();
         for (int step = 0; step < Tutorial::kLessonSteps - 1; ++step) Press(KeyCode::Return);
         EXPECT_EQ(Find<platform::Text>(std::string(Names::kBriefing) + "/Text").text,

@@ -197,11 +197,11 @@ TEST_F(MenuSceneTest, AfterAnEraseTheSettingsShownAreTheOnesInForce) {
     ASSERT_TRUE(Press(MenuSceneNames::kSettings));
     ASSERT_TRUE(Press(MenuSceneNames::kHardcore));
     world.Find(MenuSceneNames::kVolume)->GetComponent<platform::Slider>()->SetValue(0.3f);
-    ASSERT_EQ(platform::Prefs::GetInt(StaticData::contols, 1), 0);
+    ASSERT_EQ(StaticData::contols.Get(), 0);
     ASSERT_TRUE(Press(MenuSceneNames::kErase));
     ASSERT_TRUE(Press("MenuCanvas/Settings/Confirm/Yes"));
 
-    EXPECT_EQ(platform::Prefs::GetInt(StaticData::contols, 1), 1) << "the runs use the sliders";
+    EXPECT_EQ(StaticData::contols.Get(), 1) << "the runs use the sliders";
     auto look = [this](const char* path) { return world.Find(path)->GetComponent<ButtonLook>()->normal; };
     EXPECT_EQ(look(MenuSceneNames::kArcade), MenuKit::kPlay) << "ARCADE is lit";
     EXPECT_EQ(look(MenuSceneNames::kHardcore), MenuKit::kQuiet);
