@@ -123,7 +123,13 @@ void StopDistanceCue::Update() {
     }
     plate->SetActive(true);
     label->text = Text(ahead);
-    label->color = distance < station->stop_distance_offset ? kInside : ahead < 0.0f ? kPast : kFar;
+    label->color = Counts(*run, ahead, station->stop_distance_offset) ? kInside : ahead < 0.0f ? kPast : kFar;
+}
+
+bool StopDistanceCue::Counts(const MainController& run, float ahead, float tolerance) {
+    if (std::fabs(ahead) >= tolerance) return false;
+    // Where a full brake now would bring the train to rest, still inside the tolerance past the sign.
+    return ahead - BrakingDistance(run, 1.0f, ahead + tolerance) > -tolerance;
 }
 
 void StopDistanceCue::Hide() {

@@ -10,7 +10,8 @@
 class MainController;
 
 // Counts down the metres to the stop sign over the last stretch before a stop the run needs, and
-// turns green once the train is close enough for the stop to count. Farther out it speaks up only
+// turns green while a stop here would count: inside the tolerance and slow enough for a full brake to
+// bring the train to rest inside it too. Farther out it speaks up only
 // when it is time to brake: once a firm brake would need most of the way left, it says so with the
 // metres. It watches the run each frame and shows or hides its plate; it goes with the arcade layout
 // (the hardcore one judges by eye).
@@ -46,6 +47,10 @@ public:
         float high;
     };
     static Bounds BrakingDistanceBounds(const MainController& run, float share);
+
+    // Green: the train `ahead` metres short of the sign would, braked fully now, rest within
+    // `tolerance` of it.
+    static bool Counts(const MainController& run, float ahead, float tolerance);
 
     void Update() override;
 

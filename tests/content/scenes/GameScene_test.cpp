@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ambience/SoundController.h"
+#include "content/scenes/GameSceneFixture.h"
 #include "content/scenes/GameSceneNames.h"
 #include "content/scenes/SaveNotice.h"
 #include "content/scenes/Scenes.h"
@@ -59,13 +60,11 @@
 #include "progress/StaticData.h"
 #include "services/QorAdsManager.h"
 #include "support/WorldFixture.h"
-#include "content/scenes/GameSceneFixture.h"
 
 namespace {
 
 using platform::GameObject;
 namespace Names = GameSceneNames;
-
 
 // --- the scene as a whole ------------------------------------------------------------------------
 
@@ -605,6 +604,36 @@ TEST_F(GameSceneTest, TheDistanceCueCallsTheBrakeInTimeAndCountsDown) {
     EXPECT_LT(mc->move_speed, 0.1f);
     EXPECT_FALSE(mc->events->sign_skiped_this_station) << "the call came too late to stop";
     EXPECT_TRUE(mc->station_now) << "stopped outside the station";
+}
+
+// Creeping through the stop at 12 km/h without braking: the plate is green only while a full brake
+// would still bring the train to rest inside the tolerance, never at "9.0 m past" with the train
+// still running on.
+TEST_F(GameSceneTest, TheDistanceCueIsGreenOnlyWhileAStopThereWouldCount) {
+    Load();
+    CloseBriefing();
+    const platform::Text& text = Find<platform::Text>(std::string(Names::kStopDistancePlate) + "/Value");
+    GameObject* plate = Resolve(Names::kStopDistancePlate);
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
+    for (int i = 0; i < 6000 && mc->station_now; ++i) Step();
+    for (int i = 0; i < 6000 && !mc->station_now; ++i) Step();
+    ASSERT_TRUE(mc->station_now) << "never reached the next station";
+    mc->move_speed = 8.0f;  // 12 km/h
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(8.0f / mc->max_speed);
+    int green = 0;
+    for (int i = 0; i < 6000 && !mc->pause; ++i) {
+        Step();
+        if (!plate->activeSelf() || text.color != StopDistanceCue::kInside) continue;
+        ++green;
+        const platform::Transform& train = *mc->player->transform();
+        const platform::Vector3 sign = mc->station_now->GetStopSign(!mc->revers)->transform()->position();
+        const float distance = platform::Math::Distance(train.position(), sign);
+        const float ahead = train.InverseTransformPoint(sign).z >= 0.0f ? distance : -distance;
+        const float past_at_rest = StopDistanceCue::BrakingDistance(*mc, 1.0f) - ahead;
+        EXPECT_LT(past_at_rest, mc->station_now->stop_distance_offset)
+            << text.text << " at " << mc->kmh() << " km/h";
+    }
+    EXPECT_GT(green, 0) << "never green, even where a full brake stops in time";
 }
 
 TEST_F(GameSceneTest, TheHardcoreLayoutHasNoDistanceCue) {
