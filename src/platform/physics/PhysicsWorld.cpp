@@ -268,10 +268,12 @@ PhysicsWorld::PhysicsWorld(World& world)
       world_(world) {
     auto broadphase = std::make_unique<btDbvtBroadphase>(pair_cache_.get());
     broadphase->m_deferedcollide = true;
-    // A moving box's leaf is stretched ahead of it by its own size, so the train's and the walkers'
-    // boxes re-enter the tree every few steps instead of every step. Queries test shapes exactly, so
-    // the fatter leaves change what a query visits, not what it finds.
-    broadphase->m_prediction = 2;
+    // A moving box's leaf is stretched ahead of it by eight times its own size along each axis
+    // (Bullet scales the stretch by the box, not by its speed), so even the train's thin boxes
+    // re-enter the tree only every few steps instead of every step. Queries test shapes exactly, so
+    // the fatter leaves change what a query visits, not what it finds; with ~100 colliders in the
+    // world at a time the extra visits cost far less than the re-inserts.
+    broadphase->m_prediction = 16;
     broadphase_ = std::move(broadphase);
     collision_world_ =
         std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get());
