@@ -1,6 +1,8 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -64,8 +66,20 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = local_position_ + local_rotation_ * (local_scale_ * local);
+    // Through an identity level the arithmetic below gives the point back with its zeros made +0
+    // (what adding +0 does) as long as it is finite, bit for bit: most chains are mostly such levels.
+    const Vector3 p = identity_ && std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)
+                          ? local + Vector3(0.0f)
+                          : local_position_ + local_rotation_ * (local_scale_ * local);
     return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+void Transform::NoteIdentity() {
+    const Vector3& p = local_position_;
+    const Quaternion& q = local_rotation_;
+    identity_ =
+        (std::bit_cast<uint32_t>(p.x) | std::bit_cast<uint32_t>(p.y) | std::bit_cast<uint32_t>(p.z)) == 0 &&
+        q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && local_scale_ == Vector3(1.0f);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -145,6 +159,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
         auto safe_div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y),
                         safe_div(world_scale.z, ps.z)};
+        NoteIdentity();
         ++change_count_;
     }
     gameObject()->PropagateActive();

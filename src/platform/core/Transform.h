@@ -96,7 +96,11 @@ private:
             MarkMoved();
         }
         field = value;
+        NoteIdentity();
     }
+    // Whether the local values are those of a fresh transform (+0 position, no turn, scale 1): such
+    // a level (a group holding parts) leaves a point as it is.
+    void NoteIdentity();
     // Stamps this subtree with the current move epoch. A transform already stamped has its subtree
     // stamped too (children joining later are stamped by SetParent), so the walk stops there.
     void MarkMoved();
@@ -111,6 +115,7 @@ private:
     static inline uint64_t change_count_ = 0;
     static inline uint64_t parenting_count_ = 0;
     uint64_t moved_epoch_ = 0;
+    bool identity_ = true;
     Vector3 local_position_{0.0f};
     Quaternion local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 local_scale_{1.0f};

@@ -2,6 +2,9 @@
 // changes that pose caches watch.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -96,6 +99,41 @@ TEST_F(TransformTest, RefusesToParentUnderOwnDescendant) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+// Each level of a chain as TransformPoint reckons it in general, for comparing bit by bit.
+Vector3 ThroughChain(const Transform& t, Vector3 p) {
+    for (const Transform* level = &t; level; level = level->parent())
+        p = level->localPosition() + level->localRotation() * (level->localScale() * p);
+    return p;
+}
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Levels that leave points alone (groups holding parts) are passed through without the arithmetic:
+// the answer must still be that arithmetic's to the bit, zeros' signs and non-finite points included.
+TEST_F(TransformTest, PointsThroughPlainGroupsComeOutAsTheArithmeticGives) {
+    Transform* turned = Make("turned");
+    turned->SetPosition({-266.155f, 0.0f, 2903.32f});
+    turned->SetEulerAngles({0.0f, -28.3f, 0.0f});
+    Transform* group = Make("group", turned);
+    Transform* nearly = Make("nearly", group);
+    nearly->SetLocalPosition({-0.0f, 0.0f, 0.0f});  // a -0 is not the fresh +0
+    Transform* part = Make("part", nearly);
+    part->SetLocalPosition({0.0f, 2.075f, -2.27f});
+    Transform* top = Make("top");
+    Transform* under_top = Make("under top", top);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Vector3 p :
+         {Vector3(0.0f), Vector3(-0.0f), Vector3(-0.0f, 1.5f, -0.0f), Vector3(1e-40f, -3.0f, 7.25f),
+          Vector3(inf, 0.0f, 1.0f), Vector3(std::nanf(""), 0.0f, 0.0f)})
+        for (const Transform* t : {part, nearly, group, under_top, top}) {
+            const Vector3 expected = ThroughChain(*t, p), actual = t->TransformPoint(p);
+            EXPECT_TRUE(SameBits(actual, expected) || (std::isnan(actual.x) && std::isnan(expected.x)))
+                << t->gameObject()->name << " at " << p.x << " " << p.y << " " << p.z;
+        }
+}
+
 struct ChangeCase {
     std::string name;
     void (*change)(Transform& t, Transform& elsewhere);
@@ -106,19 +144,33 @@ void PrintTo(const ChangeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ChangeCountTest : public TransformTest, public ::testing::WithParamInterface<ChangeCase> {};
+// `t` under a turned parent with a child of its own, and a scaled transform `elsewhere` to move it to.
+class ChangeCountTest : public TransformTest, public ::testing::WithParamInterface<ChangeCase> {
+protected:
+    void SetUp() override {
+        TransformTest::SetUp();
+        Transform* parent = Make("parent");
+        parent->SetPosition({1, 2, 3});
+        parent->SetEulerAngles({0, 30, 0});
+        t = Make("t", parent);
+        t->SetLocalPosition({0, 0, 1});
+        t->SetLocalScale(Vector3(1.5f));
+        below = Make("below", t);
+        below->SetLocalPosition({1, 0, 0});
+        below->SetLocalEulerAngles({10, 0, 0});
+        elsewhere = Make("elsewhere");
+        elsewhere->SetPosition({5, 0, 0});
+        elsewhere->SetLocalScale(Vector3(3.0f));
+    }
+
+    Transform* t = nullptr;
+    Transform* below = nullptr;
+    Transform* elsewhere = nullptr;
+};
 
 // A change the count misses leaves a cached pose (a collider's) stale; a count where nothing changed
 // only costs a check.
 TEST_P(ChangeCountTest, CountsEveryNewPlacementAndParent) {
-    Transform* parent = Make("parent");
-    parent->SetPosition({1, 2, 3});
-    parent->SetEulerAngles({0, 30, 0});
-    Transform* t = Make("t", parent);
-    t->SetLocalPosition({0, 0, 1});
-    Transform* elsewhere = Make("elsewhere");
-    elsewhere->SetPosition({5, 0, 0});
-
     const uint64_t before = Transform::changeCount();
     GetParam().change(*t, *elsewhere);
     EXPECT_EQ(Transform::changeCount() != before, GetParam().counts);
@@ -126,18 +178,6 @@ TEST_P(ChangeCountTest, CountsEveryNewPlacementAndParent) {
 
 // World values are kept between changes: each change must reach the values kept below it.
 TEST_P(ChangeCountTest, KeptWorldValuesFollowTheChange) {
-    Transform* parent = Make("parent");
-    parent->SetPosition({1, 2, 3});
-    parent->SetEulerAngles({0, 30, 0});
-    Transform* t = Make("t", parent);
-    t->SetLocalPosition({0, 0, 1});
-    t->SetLocalScale(Vector3(1.5f));
-    Transform* below = Make("below", t);
-    below->SetLocalPosition({1, 0, 0});
-    below->SetLocalEulerAngles({10, 0, 0});
-    Transform* elsewhere = Make("elsewhere");
-    elsewhere->SetPosition({5, 0, 0});
-    elsewhere->SetLocalScale(Vector3(3.0f));
     for (Transform* read : {t, below}) {
         read->position();
         read->rotation();
