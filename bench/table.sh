@@ -85,15 +85,24 @@ if command -v xvfb-run >/dev/null && [ -x "$BUILD/metro" ]; then
         LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "$@" 2>/dev/null |
             grep '"fps"' | tail -n 1
     }
-    # RUNS runs of the tunnel demo at render scale $1 ("1": full resolution, "auto": it follows the
-    # frame time), the rest of the arguments going in front of the game; their JSON lines in $tmp/window.
+    # The game's flags for each scene measured: where it starts, how long it waits and how long it measures.
+    declare -A scenes=(
+        [menu]="--scene Menu --click MenuCanvas/Rewards/DailyReward/Panel/Card/Close --bench-skip 3 --bench 5"
+        [tunnel]="--demo 2:1 --bench-skip 20 --bench 10"
+        [station]="--demo 1:0 --bench-skip 29 --bench 5"
+        [outdoor]="--demo 1:1 --bench-skip 6 --bench 8"
+    )
+    # RUNS runs of scene $1 at render scale $2 ("1": full resolution, "auto": it follows the frame
+    # time), the rest of the arguments going in front of the game; their JSON lines in $tmp/window.
     window() {
-        local scale=$1
-        shift
-        mkdir -p "$tmp/data"
+        local scene=$1 scale=$2
+        shift 2
         for _ in $(seq "$RUNS"); do
-            run_window "$@" "$BUILD/metro" --data-dir "$tmp/data" --seed 1 --size 1280x720 --mute --demo 2:1 \
-                --bench 10 --bench-skip 20 --render-scale "$scale"
+            rm -rf "$tmp/data"
+            mkdir -p "$tmp/data"
+            # shellcheck disable=SC2086
+            run_window "$@" "$BUILD/metro" --data-dir "$tmp/data" --seed 1 --size 1280x720 --mute ${scenes[$scene]} \
+                --render-scale "$scale"
         done >"$tmp/window"
     }
     # The median of one figure of those runs, with that many decimals.
@@ -109,14 +118,19 @@ if command -v xvfb-run >/dev/null && [ -x "$BUILD/metro" ]; then
         done | median | awk '{printf "%.0f", $1}'
     }
     echo "| \`metro\` start to first frame shown: menu (first start) / tunnel demo | $(first_frame) / $(first_frame --demo 2:1) ms | < 300 ms |"
-    window 1 env
+    p95s=()
+    for scene in menu station outdoor tunnel; do
+        window "$scene" 1 env
+        p95s+=("$(figure p95 1)")
+    done
+    echo "| window 1280×720, all cores, full resolution: p95 frame, menu / station / outdoor / tunnel | ${p95s[0]} / ${p95s[1]} / ${p95s[2]} / ${p95s[3]} ms | < 16.7 ms in every scene |"
     echo "| window 1280×720, tunnel, all cores, full resolution: fps, p95 frame | $(figure fps 1) fps, $(figure p95 1) ms | ≥ 60 fps, p95 < 16.7 ms |"
     peak=$(figure peak_rss_mb 0)
-    window auto env
+    window tunnel auto env
     echo "| window 1280×720, tunnel, all cores, render scale following the frame time: fps, p95 frame (mean scale) | $(figure fps 1) fps, $(figure p95 1) ms ($(figure render_scale 2)) | ≥ 60 fps, p95 < 16.7 ms |"
-    window 1 env LP_NUM_THREADS=2 taskset -c 0,1
-    echo "| window 1280×720, tunnel, 2 cores, full resolution: fps | $(figure fps 1) fps | ≥ 30 fps |"
-    window auto env LP_NUM_THREADS=2 taskset -c 0,1
-    echo "| window 1280×720, tunnel, 2 cores, render scale following the frame time: fps (mean scale) | $(figure fps 1) fps ($(figure render_scale 2)) | ≥ 30 fps |"
+    window tunnel 1 env LP_NUM_THREADS=2 taskset -c 0,1
+    echo "| window 1280×720, tunnel, 2 cores, full resolution: fps, p95 frame | $(figure fps 1) fps, $(figure p95 1) ms | ≥ 60 fps, p95 < 16.7 ms |"
+    window tunnel auto env LP_NUM_THREADS=2 taskset -c 0,1
+    echo "| window 1280×720, tunnel, 2 cores, render scale following the frame time: fps, p95 frame (mean scale) | $(figure fps 1) fps, $(figure p95 1) ms ($(figure render_scale 2)) | ≥ 60 fps, p95 < 16.7 ms |"
     echo "| peak RSS of the window in a tunnel | $peak MiB | < 150 MiB |"
 fi
