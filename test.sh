@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 metro_install_deps
 # A test whose process hangs (once seen: the game child of a screenshot test stuck at start, not
-# reproduced in many reruns) gets one more try instead of ending the whole run; a second hang fails.
+# reproduced in many reruns, nor in 900 starts of bench/start_stop.sh, nor by bench/tsan.sh; see
+# README, Test) gets one more try instead of ending the whole run; a second hang fails.
 retry_hang=(--repeat after-timeout:2)
 
 # Desktop: the Release build and every test, render tests included.

@@ -6,8 +6,10 @@
 #
 # CORES (default 0,1) are the cores the game and LOAD busy loops (default 2) share; a start still
 # running after TIMEOUT seconds (default 120) is a hang: gdb writes every thread's stack to
-# OUTDIR/hang-N.txt beside the game's log, and the process is killed. Needs Xvfb and gdb; builds
-# nothing. Prints one line: starts, hangs, failed starts and the median and slowest start.
+# OUTDIR/hang-N.txt beside the game's log, and the process is killed. XVFB_EACH=1 starts each game
+# under an X server of its own through xvfb-run -a, as the render tests do, instead of one server
+# for all. Needs Xvfb and gdb; builds nothing. Prints one line: starts, hangs, failed starts and
+# the median and slowest start.
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-300}
@@ -17,9 +19,15 @@ load=${LOAD:-2}
 timeout=${TIMEOUT:-120}
 mkdir -p "$out"
 
+helpers=()
 display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-helpers=($!)
+launcher=()
+if [ "${XVFB_EACH:-0}" = 1 ]; then
+    launcher=(xvfb-run -a -s '-screen 0 1280x720x24')
+else
+    Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    helpers+=($!)
+fi
 cleanup() { kill "${helpers[@]}" 2>/dev/null || true; }
 trap cleanup EXIT
 for _ in $(seq "$load"); do
@@ -33,7 +41,7 @@ failed=0
 times=()
 for n in $(seq "$runs"); do
     start=$(date +%s%N)
-    DISPLAY="$display" taskset -c "$cores" "$build/metro" --scene ShowcaseLabel --size 1280x720 \
+    DISPLAY="$display" taskset -c "$cores" "${launcher[@]}" "$build/metro" --scene ShowcaseLabel --size 1280x720 \
         --screenshot "$out/shot.png" --after 0.1 --seed 1 --mute --data-dir "$out/data" \
         >"$out/run.log" 2>&1 &
     pid=$!
@@ -44,7 +52,10 @@ for n in $(seq "$runs"); do
     done
     if kill -0 "$pid" 2>/dev/null; then
         hangs=$((hangs + 1))
-        gdb -batch -p "$pid" -ex 'thread apply all bt' >"$out/hang-$n.txt" 2>&1 || true
+        game=$pid
+        [ ${#launcher[@]} -gt 0 ] && game=$(pgrep -n -f "^$build/metro " || echo "$pid")
+        gdb -batch -p "$game" -ex 'thread apply all bt' >"$out/hang-$n.txt" 2>&1 || true
+        kill -9 "$game" 2>/dev/null || true
         cp "$out/run.log" "$out/hang-$n.log"
         kill -9 "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
