@@ -32,10 +32,6 @@ using Box = UiKit::Box;
 
 namespace {
 
-constexpr Vector2 kLeftMiddle{0.0f, 0.5f};
-constexpr Vector2 kRightMiddle{1.0f, 0.5f};
-constexpr Vector2 kBottomMiddle{0.5f, 0.0f};
-
 // Levers: tall enough for fine control with a thumb, between the top displays and the bottom row,
 // their names under them.
 constexpr Vector2 kLeverSize{96.0f, 360.0f};
@@ -112,7 +108,7 @@ void Readout(Mesurer& dial, float size) {
 }
 
 Minimap* Strip(Transform* parent) {
-    GameObject* strip = UiKit::Node("Minimap", parent, {kRightMiddle, {kStripX, kLeverY}, kStripSize});
+    GameObject* strip = UiKit::Node("Minimap", parent, {UiKit::kRightMiddle, {kStripX, kLeverY}, kStripSize});
     UiKit::Picture(*strip, "pill", UiKit::kTrack);
     auto* map = strip->AddComponent<Minimap>();
     map->multipler = kStripUnitsPerCanvasUnit;
@@ -156,7 +152,7 @@ void ShowState(platform::Button& button, MainController& controller, bool (*on)(
 
 ToggleButton* DoorButton(Transform* layout, MainController& controller) {
     platform::Button* button =
-        UiKit::PushButton("Doors", layout, {kBottomMiddle, {-kRowInner, kRowY}, kRowButton}, "DOORS",
+        UiKit::PushButton("Doors", layout, {UiKit::kBottomMiddle, {-kRowInner, kRowY}, kRowButton}, "DOORS",
                           UiKit::kControl, kButtonText);
     ShowState(
         *button, controller, [](const MainController& c) { return c.doorsOpen; }, "OPEN", "SHUT");
@@ -167,7 +163,7 @@ ToggleButton* DoorButton(Transform* layout, MainController& controller) {
 
 SwitchButton* Reverser(Transform* parent, MainController& controller) {
     platform::Button* button = UiKit::PushButton(
-        "Reverser", parent, {kBottomMiddle, {-kRowOuter, kRowY}, kRowButton}, "", UiKit::kControl);
+        "Reverser", parent, {UiKit::kBottomMiddle, {-kRowOuter, kRowY}, kRowButton}, "", UiKit::kControl);
     auto* lever = button->gameObject()->AddComponent<SwitchButton>();
     // Forward is up, reverse down; the controller flips it only while the train stands.
     lever->OffPosition = {-22.0f, 18.0f};
@@ -218,18 +214,19 @@ Layout ControlLayout(const char* name, Transform* canvas, MainController& contro
     GameObject* root = UiKit::Fill(name, canvas);
     Transform* parent = root->transform();
     Layout layout{root,
-                  UiKit::Lever("Throttle", parent, {kRightMiddle, {kThrottleX, kLeverY}, kLeverSize},
+                  UiKit::Lever("Throttle", parent, {UiKit::kRightMiddle, {kThrottleX, kLeverY}, kLeverSize},
                                UiKit::kThrottle, throttle_notches),
-                  UiKit::Lever("Brake", parent, {kLeftMiddle, {kBrakeX, kLeverY}, kLeverSize}, UiKit::kBrake,
-                               brake_notches),
+                  UiKit::Lever("Brake", parent, {UiKit::kLeftMiddle, {kBrakeX, kLeverY}, kLeverSize},
+                               UiKit::kBrake, brake_notches),
                   DoorButton(parent, controller)};
-    LeverCaption(parent, "Throttle", kRightMiddle, kThrottleX, "POWER");
-    LeverCaption(parent, "Brake", kLeftMiddle, kBrakeX, "BRAKE");
+    LeverCaption(parent, "Throttle", UiKit::kRightMiddle, kThrottleX, "POWER");
+    LeverCaption(parent, "Brake", UiKit::kLeftMiddle, kBrakeX, "BRAKE");
     return layout;
 }
 
 void DistanceCue(Transform* layout) {
-    GameObject* watcher = UiKit::Node("StopDistance", layout, {kBottomMiddle, {0.0f, kCueY}, kCueSize});
+    GameObject* watcher =
+        UiKit::Node("StopDistance", layout, {UiKit::kBottomMiddle, {0.0f, kCueY}, kCueSize});
     auto* cue = watcher->AddComponent<StopDistanceCue>();
     GameObject* plate = UiKit::Fill("Plate", watcher->transform());
     UiKit::Picture(*plate, "pill", UiKit::kControl);
@@ -270,8 +267,8 @@ GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
 
 // Held, not clicked: the horn sounds from the press to the release, so it is no Button.
 void HornButton(Transform* parent) {
-    GameObject* object =
-        UiKit::Node("Horn", parent, {kBottomMiddle, {kRowInner, kRowY + kRowButton.y + 12.0f}, kRowButton});
+    GameObject* object = UiKit::Node(
+        "Horn", parent, {UiKit::kBottomMiddle, {kRowInner, kRowY + kRowButton.y + 12.0f}, kRowButton});
     UiKit::Picture(*object, "rounded", UiKit::kControl, true);
     UiKit::Label("Label", object->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, kRowButton}, "HORN", kButtonText,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
@@ -287,11 +284,11 @@ GameObject* SharedControls(Transform* canvas, MainController& controller) {
     Transform* parent = ui->transform();
     controller.revers_direction = Reverser(parent, controller);
     ControllerActions::OnClick(
-        *UiKit::PushButton("Camera", parent, {kBottomMiddle, {kRowInner, kRowY}, kRowButton}, "VIEW",
+        *UiKit::PushButton("Camera", parent, {UiKit::kBottomMiddle, {kRowInner, kRowY}, kRowButton}, "VIEW",
                            UiKit::kControl, kButtonText),
         controller, [](MainController& c) { c.SwapCamera(-1); });
     platform::Button* lights =
-        UiKit::PushButton("Lights", parent, {kBottomMiddle, {kRowOuter, kRowY}, kRowButton}, "LIGHTS",
+        UiKit::PushButton("Lights", parent, {UiKit::kBottomMiddle, {kRowOuter, kRowY}, kRowButton}, "LIGHTS",
                           UiKit::kControl, kButtonText);
     ShowState(
         *lights, controller, [](const MainController& c) { return c.lights_on; }, "ON", "OFF");
@@ -299,18 +296,18 @@ GameObject* SharedControls(Transform* canvas, MainController& controller) {
     HornButton(parent);
 
     controller.speedometre =
-        Dial("Speedometer", parent, {kBottomMiddle, {-kDialX, kDialY}, {kSpeedDial, kSpeedDial}}, "km/h",
-             kSpeedScale);
+        Dial("Speedometer", parent, {UiKit::kBottomMiddle, {-kDialX, kDialY}, {kSpeedDial, kSpeedDial}},
+             "km/h", kSpeedScale);
     Readout(*controller.speedometre, kSpeedDial);
     controller.tahometre =
-        Dial("Accelerometer", parent, {kBottomMiddle, {kDialX, kDialY}, {kAccelDial, kAccelDial}}, "accel",
-             kAccelScale);
+        Dial("Accelerometer", parent, {UiKit::kBottomMiddle, {kDialX, kDialY}, {kAccelDial, kAccelDial}},
+             "accel", kAccelScale);
     controller.minmap = Strip(parent);
 
     // Offered by the run at a free-ride stop; what it does belongs to the walking driver.
     platform::Button* get_out =
-        UiKit::PushButton("GetOut", parent, {kRightMiddle, {-330.0f, kLeverY}, {190.0f, 68.0f}}, "GET OUT",
-                          UiKit::kPanelButton, kButtonText);
+        UiKit::PushButton("GetOut", parent, {UiKit::kRightMiddle, {-330.0f, kLeverY}, {190.0f, 68.0f}},
+                          "GET OUT", UiKit::kPanelButton, kButtonText);
     get_out->gameObject()->SetActive(false);
     controller.getOutButton = get_out;
     return ui;

@@ -87,8 +87,7 @@ void LessonMarks(Transform* canvas, Tutorial& briefing) {
     GameObject* layer = UiKit::Fill("LessonMarks", canvas);
     for (size_t step = 0; step < kLessonTargets.size(); ++step) {
         for (const char* path : kLessonTargets[step]) {
-            const std::string_view full(path);
-            Transform* target = canvas->Find(full.substr(full.find('/') + 1));
+            Transform* target = UiKit::BelowCanvas(*canvas, path);
             if (!target) continue;
             GameObject* mark = UiKit::Node("Mark", layer->transform(), {});
             UiKit::Picture(*mark, "frame:6", UiKit::kAccent);
@@ -139,8 +138,8 @@ void PausePanel(Transform* canvas, Transform* driving_ui, MainController& contro
     Choice("Menu", parent, 0.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
     panel->SetActive(false);
 
-    platform::Button* pause = UiKit::PushButton("Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}},
-                                                "II", UiKit::kControl, 32);
+    platform::Button* pause = UiKit::PushButton(
+        "Pause", driving_ui, {{0.0f, 1.0f}, {60.0f, -56.0f}, {76.0f, 76.0f}}, "II", UiKit::kControl, 32);
     // A key press reaches the button under another panel's backdrop: the pause panel must not stack
     // on that panel.
     ControllerActions::OnClick(*pause, controller, [panel = Ref<GameObject>(panel)](MainController& c) {
@@ -187,8 +186,8 @@ void WinScreen(Transform* canvas, MainController& controller) {
                    UiKit::kAccent);
     controller.win_reward = UiKit::Label("Reward", parent, UiKit::Centred(160.0f, 70.0f, {180.0f, 60.0f}),
                                          "0", kTitle, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    summary->third_star = UiKit::Label("ThirdStar", parent, UiKit::Centred(0.0f, 20.0f, {780.0f, 32.0f}), "", 22,
-                                       platform::TextAnchor::MiddleCenter, UiKit::kAccent);
+    summary->third_star = UiKit::Label("ThirdStar", parent, UiKit::Centred(0.0f, 20.0f, {780.0f, 32.0f}), "",
+                                       22, platform::TextAnchor::MiddleCenter, UiKit::kAccent);
     summary->stops = UiKit::Label("Stops", parent, UiKit::Centred(0.0f, -92.0f, {760.0f, 170.0f}), "", 24,
                                   platform::TextAnchor::UpperCenter, UiKit::kText);
     // Four in a row: the coins just won may buy an upgrade before the next run.

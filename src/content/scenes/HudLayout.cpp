@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/scenes/GameSceneNames.h"
+#include "content/scenes/UiKit.h"
 #include "driving/Minimap.h"
 #include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
@@ -74,9 +75,7 @@ public:
     }
 
     platform::RectTransform* Find(std::string_view path) const {
-        const std::string_view canvas = N::kCanvas;
-        if (path.substr(0, canvas.size()) == canvas) path.remove_prefix(canvas.size() + 1);
-        platform::Transform* found = canvas_.Find(path);
+        platform::Transform* found = UiKit::BelowCanvas(canvas_, path);
         return found ? found->gameObject()->GetComponent<platform::RectTransform>() : nullptr;
     }
 

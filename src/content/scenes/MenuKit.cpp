@@ -8,13 +8,6 @@
 using platform::GameObject;
 using platform::Transform;
 
-namespace {
-
-constexpr platform::Vector2 kTopLeft{0.0f, 1.0f};
-constexpr platform::Vector2 kBottomLeft{0.0f, 0.0f};
-
-}  // namespace
-
 GameObject* MenuKit::Page(const std::string& name, Transform* parent, bool shown) {
     GameObject* page = UiKit::Fill(name, parent);
     auto* fade = page->AddComponent<PanelFade>();
@@ -30,8 +23,8 @@ GameObject* MenuKit::Card(const std::string& name, Transform* parent, const Box&
 }
 
 platform::Text* MenuKit::Title(Transform* page, const std::string& text) {
-    return UiKit::Label("Title", page, {kTopLeft, {60.0f, -70.0f}, {720.0f, 70.0f}, {0.0f, 0.5f}}, text,
-                        kTitleSize, platform::TextAnchor::MiddleLeft, UiKit::kText, true);
+    return UiKit::Label("Title", page, {UiKit::kTopLeft, {60.0f, -70.0f}, {720.0f, 70.0f}, {0.0f, 0.5f}},
+                        text, kTitleSize, platform::TextAnchor::MiddleLeft, UiKit::kText, true);
 }
 
 platform::Button* MenuKit::Button(const std::string& name, Transform* parent, const Box& box,
@@ -40,7 +33,8 @@ platform::Button* MenuKit::Button(const std::string& name, Transform* parent, co
 }
 
 platform::Button* MenuKit::Back(Transform* page) {
-    return Button("Back", page, {kBottomLeft, {60.0f, 36.0f}, {200.0f, 76.0f}, {0.0f, 0.0f}}, "BACK", kQuiet);
+    return Button("Back", page, {UiKit::kBottomLeft, {60.0f, 36.0f}, {200.0f, 76.0f}, {0.0f, 0.0f}}, "BACK",
+                  kQuiet);
 }
 
 void MenuKit::Opens(platform::Button& button, GameObject& from, GameObject& to) {

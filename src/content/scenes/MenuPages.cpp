@@ -30,10 +30,6 @@ using Box = UiKit::Box;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr int kLinesPerPage = 2;
 constexpr int kMissionColumns = 5;
 constexpr int kMissionsPerLine = 15;
@@ -66,9 +62,7 @@ const LineLook& LookOf(int line) {
 }
 
 GameObject* Find(Transform* canvas, const char* path) {
-    // Paths in MenuSceneNames start at the canvas.
-    const std::string_view full(path);
-    return canvas->Find(full.substr(full.find('/') + 1))->gameObject();
+    return UiKit::BelowCanvas(*canvas, path)->gameObject();
 }
 
 // A horizontal bar from 0 at the left to 1 at the right; with a handle it can be dragged, anywhere on a
@@ -144,9 +138,9 @@ void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* in
 void PageArrows(Transform* page, MenuController& menu) {
     const Vector2 size{76.0f, 140.0f};
     platform::Button* prev =
-        MenuKit::Button("Prev", page, {kLeft, {70.0f, -10.0f}, size}, "<", MenuKit::kQuiet, 44);
-    platform::Button* next =
-        MenuKit::Button("Next", page, {kRight, {-70.0f, -10.0f}, size}, ">", MenuKit::kQuiet, 44);
+        MenuKit::Button("Prev", page, {UiKit::kLeftMiddle, {70.0f, -10.0f}, size}, "<", MenuKit::kQuiet, 44);
+    platform::Button* next = MenuKit::Button("Next", page, {UiKit::kRightMiddle, {-70.0f, -10.0f}, size}, ">",
+                                             MenuKit::kQuiet, 44);
     // The operations lock the arrow that has reached its end; the page they leave makes the
     // opposite arrow worth pressing again.
     MenuKit::OnClick(
@@ -192,7 +186,7 @@ void MissionButton(Transform* grid, int mission, MenuController& menu) {
     label_rect->anchoredPosition = {0.0f, 0.0f};
     UiKit::Picture(*UiKit::Node("Coin", t, UiKit::Centred(-22.0f, 4.0f, {22.0f, 22.0f})), "coin",
                    UiKit::kAccent);
-    UiKit::Label("Reward", t, {kCentre, {-6.0f, 4.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
+    UiKit::Label("Reward", t, {UiKit::kCentre, {-6.0f, 4.0f}, {90.0f, 28.0f}, {0.0f, 0.5f}}, "", 22,
                  platform::TextAnchor::MiddleLeft, UiKit::kText, true);
     // Two lines at most: "ALL STOPS · 80 km/h · in 1:30".
     platform::Text* goal =
@@ -364,13 +358,14 @@ void ShortcutTable(Transform* card) {
 
 void MenuPages::CoinBar(Transform* canvas, MenuController& menu) {
     GameObject* bar =
-        UiKit::Node("CoinBar", canvas, {kTopRight, {-30.0f, -30.0f}, {230.0f, 64.0f}, {1.0f, 1.0f}});
+        UiKit::Node("CoinBar", canvas, {UiKit::kTopRight, {-30.0f, -30.0f}, {230.0f, 64.0f}, {1.0f, 1.0f}});
     UiKit::Picture(*bar, "pill", UiKit::kCard);
-    UiKit::Picture(*UiKit::Node("Coin", bar->transform(), {kLeft, {38.0f, 0.0f}, {40.0f, 40.0f}}), "coin",
-                   UiKit::kAccent);
-    menu.goldObjects.push_back(UiKit::Label("Coins", bar->transform(),
-                                            {kLeft, {70.0f, 0.0f}, {140.0f, 50.0f}, {0.0f, 0.5f}}, "0", 34,
-                                            platform::TextAnchor::MiddleLeft, UiKit::kAccent, true));
+    UiKit::Picture(
+        *UiKit::Node("Coin", bar->transform(), {UiKit::kLeftMiddle, {38.0f, 0.0f}, {40.0f, 40.0f}}), "coin",
+        UiKit::kAccent);
+    menu.goldObjects.push_back(UiKit::Label(
+        "Coins", bar->transform(), {UiKit::kLeftMiddle, {70.0f, 0.0f}, {140.0f, 50.0f}, {0.0f, 0.5f}}, "0",
+        34, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true));
 }
 
 void MenuPages::Start(Transform* canvas, MenuController& menu, bool shown) {
@@ -384,17 +379,18 @@ void MenuPages::Start(Transform* canvas, MenuController& menu, bool shown) {
 
     // Both columns fit the 640 units of a short window above the footer, every button a thumb high.
     const Vector2 column{360.0f, 76.0f};
-    MenuKit::Button("Play", t, {kLeft, {60.0f, 95.0f}, {360.0f, 96.0f}, {0.0f, 0.5f}}, "PLAY", MenuKit::kPlay,
-                    42);
-    MenuKit::Button("FreeRide", t, {kLeft, {60.0f, 0.0f}, column, {0.0f, 0.5f}}, "FREE RIDE");
-    MenuKit::Button("Shop", t, {kLeft, {60.0f, -84.0f}, column, {0.0f, 0.5f}}, "TRAINS & UPGRADES");
-    MenuKit::Button("Settings", t, {kLeft, {60.0f, -168.0f}, column, {0.0f, 0.5f}}, "SETTINGS",
+    MenuKit::Button("Play", t, {UiKit::kLeftMiddle, {60.0f, 95.0f}, {360.0f, 96.0f}, {0.0f, 0.5f}}, "PLAY",
+                    MenuKit::kPlay, 42);
+    MenuKit::Button("FreeRide", t, {UiKit::kLeftMiddle, {60.0f, 0.0f}, column, {0.0f, 0.5f}}, "FREE RIDE");
+    MenuKit::Button("Shop", t, {UiKit::kLeftMiddle, {60.0f, -84.0f}, column, {0.0f, 0.5f}},
+                    "TRAINS & UPGRADES");
+    MenuKit::Button("Settings", t, {UiKit::kLeftMiddle, {60.0f, -168.0f}, column, {0.0f, 0.5f}}, "SETTINGS",
                     MenuKit::kQuiet);
-    MenuKit::Button("Wheel", t, {kRight, {-40.0f, 84.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}}, "REWARD WHEEL",
-                    MenuKit::kWon, 24);
+    MenuKit::Button("Wheel", t, {UiKit::kRightMiddle, {-40.0f, 84.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}},
+                    "REWARD WHEEL", MenuKit::kWon, 24);
     platform::Button* more =
-        MenuKit::Button("MoreGames", t, {kRight, {-40.0f, 0.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}}, "MORE GAMES",
-                        MenuKit::kQuiet, 22);
+        MenuKit::Button("MoreGames", t, {UiKit::kRightMiddle, {-40.0f, 0.0f}, {250.0f, 76.0f}, {1.0f, 0.5f}},
+                        "MORE GAMES", MenuKit::kQuiet, 22);
     MenuKit::OnClick(*more, menu, [](MenuController& m) { m.FreeGames(); });
     UiKit::Node("Footer", t, {{0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 90.0f}, {0.5f, 0.0f}});
 }
@@ -451,17 +447,18 @@ void MenuPages::Settings(Transform* canvas, MenuController& menu) {
     Transform* t = page->transform();
     MenuKit::Title(t, "SETTINGS");
     // Two columns side by side in 1100 units, above BACK in 640.
-    GameObject* card = MenuKit::Card("Options", t, {kLeft, {40.0f, 0.0f}, {440.0f, 400.0f}, {0.0f, 0.5f}});
+    GameObject* card =
+        MenuKit::Card("Options", t, {UiKit::kLeftMiddle, {40.0f, 0.0f}, {440.0f, 400.0f}, {0.0f, 0.5f}});
     ControlChoice(card->transform(), menu);
     VolumeChoice(card->transform());
     EraseProgress(t, card->transform(), menu);
     LessonReplay(t);
 
     GameObject* keys =
-        MenuKit::Card("Shortcuts", t, {kRight, {-40.0f, 45.0f}, {560.0f, 320.0f}, {1.0f, 0.5f}});
+        MenuKit::Card("Shortcuts", t, {UiKit::kRightMiddle, {-40.0f, 45.0f}, {560.0f, 320.0f}, {1.0f, 0.5f}});
     ShortcutTable(keys->transform());
     // Room below the shortcuts for links and sharing.
-    UiKit::Node("Extras", t, {kRight, {-40.0f, -161.0f}, {560.0f, 76.0f}, {1.0f, 0.5f}});
+    UiKit::Node("Extras", t, {UiKit::kRightMiddle, {-40.0f, -161.0f}, {560.0f, 76.0f}, {1.0f, 0.5f}});
     // The confirmation covers everything else on the page.
     Transform* confirm = t->Find("Confirm");
     confirm->SetSiblingIndex(t->childCount() - 1);

@@ -13,6 +13,7 @@
 #include "content/scenes/MenuPages.h"
 #include "content/scenes/MenuSceneNames.h"
 #include "content/scenes/SaveNotice.h"
+#include "content/scenes/UiKit.h"
 #include "content/scenes/UpgradePages.h"
 #include "content/sounds/SoundLibrary.h"
 #include "menu/MenuController.h"
@@ -43,10 +44,8 @@ MenuController& Controller() {
     return *menu;
 }
 
-// The object at a full menu path, found from the canvas.
 Transform* At(Transform* canvas, const char* path) {
-    const std::string_view full(path);
-    return canvas->Find(full.substr(full.find('/') + 1));
+    return UiKit::BelowCanvas(*canvas, path);
 }
 
 platform::Button* ButtonAt(Transform* canvas, const char* path) {

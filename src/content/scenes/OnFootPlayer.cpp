@@ -42,8 +42,6 @@ constexpr float kStickRange = 70.0f;
 constexpr Vector2 kRing{190.0f, 190.0f};
 constexpr Vector2 kKnob{90.0f, 90.0f};
 // The figure's buttons stand in one column at the right, over the place the cab's POWER lever takes.
-constexpr Vector2 kRightMiddle{1.0f, 0.5f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kButton{230.0f, 72.0f};
 constexpr float kButtonX = -150.0f;
 constexpr int kButtonText = 26;
@@ -118,8 +116,8 @@ void OnFootPlayer::Build(Transform* canvas, MainController& controller) {
     Transform* parent = buttons->transform();
     auto* player = figure->AddComponent<EnterExitPlayer>();
     // Only one of the ways in or out is offered at a time, so they share a place.
-    const Box in{kRightMiddle, {kButtonX, 40.0f}, kButton};
-    const Box out{kRightMiddle, {kButtonX, -60.0f}, kButton};
+    const Box in{UiKit::kRightMiddle, {kButtonX, 40.0f}, kButton};
+    const Box out{UiKit::kRightMiddle, {kButtonX, -60.0f}, kButton};
     player->getInButton = Choice("GetIn", parent, in, "DRIVE");
     player->getInCarriageButton = Choice("GetInCarriage", parent, in, "BOARD");
     player->getOutCarriageButton = Choice("GetOutCarriage", parent, out, "LEAVE CAR");
@@ -127,7 +125,7 @@ void OnFootPlayer::Build(Transform* canvas, MainController& controller) {
     player->getOutCabinButton = Choice("GetOutCabin", parent, out, "LEAVE CAB");
     // Bought from inside a carriage; the run binds what it does.
     controller.passengerButton =
-        Choice("Passenger", parent, {kTopRight, {kButtonX, -56.0f}, kButton}, "RIDE (300)");
+        Choice("Passenger", parent, {UiKit::kTopRight, {kButtonX, -56.0f}, kButton}, "RIDE (300)");
 
     // The cab's pause button goes with the cab's controls; on foot this one stands in its place and
     // does what it does.

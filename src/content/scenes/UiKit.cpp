@@ -71,6 +71,13 @@ GameObject* UiKit::Fill(const std::string& name, Transform* parent) {
     return object;
 }
 
+Transform* UiKit::BelowCanvas(Transform& canvas, std::string_view path) {
+    const std::string& own = canvas.gameObject()->name;
+    if (path.size() > own.size() && path.substr(0, own.size()) == own && path[own.size()] == '/')
+        path.remove_prefix(own.size() + 1);
+    return canvas.Find(path);
+}
+
 platform::Image* UiKit::Picture(GameObject& object, std::string_view sprite, const platform::Color& color,
                                 bool catch_taps) {
     auto* image = object.AddComponent<platform::Image>();

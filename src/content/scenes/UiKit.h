@@ -22,6 +22,18 @@ class Text;
 // window as the shape their sprite names.
 class UiKit {
 public:
+    // Anchor points of a parent's rectangle, x from its left and y from its bottom, named once for every
+    // builder.
+    static constexpr platform::Vector2 kBottomLeft{0.0f, 0.0f};
+    static constexpr platform::Vector2 kBottomMiddle{0.5f, 0.0f};
+    static constexpr platform::Vector2 kBottomRight{1.0f, 0.0f};
+    static constexpr platform::Vector2 kLeftMiddle{0.0f, 0.5f};
+    static constexpr platform::Vector2 kCentre{0.5f, 0.5f};
+    static constexpr platform::Vector2 kRightMiddle{1.0f, 0.5f};
+    static constexpr platform::Vector2 kTopLeft{0.0f, 1.0f};
+    static constexpr platform::Vector2 kTopMiddle{0.5f, 1.0f};
+    static constexpr platform::Vector2 kTopRight{1.0f, 1.0f};
+
     // Where a widget sits: the point of the parent it hangs on, its pivot's offset from that point
     // and its size, in canvas units.
     struct Box {
@@ -58,6 +70,10 @@ public:
     static platform::GameObject* Node(const std::string& name, platform::Transform* parent, const Box& box);
     // An object stretched over the whole of its parent.
     static platform::GameObject* Fill(const std::string& name, platform::Transform* parent);
+    // The object at `path` below `canvas`. The scenes' names give full paths that start at the canvas
+    // ("GameCanvas/DrivingUi/Minimap"); that first step is the canvas itself and is left out. Null when
+    // there is none.
+    static platform::Transform* BelowCanvas(platform::Transform& canvas, std::string_view path);
 
     // A picture on `object`. Only pictures that `catch_taps` stop a press; the others let it through to
     // the controls beneath.

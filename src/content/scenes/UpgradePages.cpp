@@ -1,4 +1,5 @@
 #include "content/scenes/UpgradePages.h"
+#include "content/scenes/UiKit.h"
 
 #include <string>
 
@@ -24,11 +25,6 @@ using Box = UiKit::Box;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
-constexpr Vector2 kRight{1.0f, 0.5f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr int kTrains = 3;
 // The shop's cards not chosen stand a little smaller.
 constexpr float kCardScale = 0.92f;
@@ -51,12 +47,13 @@ platform::Text* Text(const std::string& name, Transform* parent, const Box& box,
 // A coin and a figure beside it; returns the figure.
 platform::Text* CoinFigure(const std::string& name, Transform* parent, const Box& box, int size) {
     GameObject* holder = UiKit::Node(name, parent, box);
-    UiKit::Picture(
-        *UiKit::Node("Coin", holder->transform(), {kLeft, {size * 0.5f, 0.0f}, {size * 0.9f, size * 0.9f}}),
-        "coin", UiKit::kAccent);
-    return Text("Value", holder->transform(),
-                {kLeft, {size * 1.2f, 0.0f}, {box.size.x - size * 1.2f, box.size.y}, {0.0f, 0.5f}}, "", size,
-                platform::TextAnchor::MiddleLeft, UiKit::kAccent);
+    UiKit::Picture(*UiKit::Node("Coin", holder->transform(),
+                                {UiKit::kLeftMiddle, {size * 0.5f, 0.0f}, {size * 0.9f, size * 0.9f}}),
+                   "coin", UiKit::kAccent);
+    return Text(
+        "Value", holder->transform(),
+        {UiKit::kLeftMiddle, {size * 1.2f, 0.0f}, {box.size.x - size * 1.2f, box.size.y}, {0.0f, 0.5f}}, "",
+        size, platform::TextAnchor::MiddleLeft, UiKit::kAccent);
 }
 
 // One upgrade track's row: its name (pressing the row chooses the track), its bar out of ten, the
@@ -75,20 +72,23 @@ Row TrackRow(Transform* card, const char* name, const char* caption, float y, Up
     platform::Button* choose = MenuKit::Button(
         name, card, UiKit::Centred(0.0f, y, {kTracksCard.x - 30.0f, 76.0f}), "", MenuKit::kQuiet);
     Transform* t = choose->transform();
-    Text("Caption", t, {kLeft, {16.0f, 0.0f}, {138.0f, 40.0f}, {0.0f, 0.5f}}, caption, 24);
-    GameObject* track_back = UiKit::Node("Track", t, {kLeft, {160.0f, 0.0f}, {110.0f, 16.0f}, {0.0f, 0.5f}});
+    Text("Caption", t, {UiKit::kLeftMiddle, {16.0f, 0.0f}, {138.0f, 40.0f}, {0.0f, 0.5f}}, caption, 24);
+    GameObject* track_back =
+        UiKit::Node("Track", t, {UiKit::kLeftMiddle, {160.0f, 0.0f}, {110.0f, 16.0f}, {0.0f, 0.5f}});
     UiKit::Picture(*track_back, "pill", UiKit::kTrack);
     GameObject* fill = UiKit::Fill("Bar", track_back->transform());
     platform::Image* bar = UiKit::Picture(*fill, "pill", master.orangeColor);
     bar->type = platform::Image::Type::Filled;
     Row row{bar, nullptr, nullptr, nullptr, nullptr, nullptr};
-    row.level = Text("Level", t, {kLeft, {276.0f, 0.0f}, {62.0f, 40.0f}, {0.0f, 0.5f}}, "1/10", 22);
-    row.plus_one = Text("PlusOne", t, {kLeft, {340.0f, 13.0f}, {40.0f, 26.0f}, {0.0f, 0.5f}}, "+1", 21,
-                        platform::TextAnchor::MiddleLeft, MenuKit::kWon);
-    row.price = CoinFigure("Price", t, {kLeft, {340.0f, -13.0f}, {82.0f, 26.0f}, {0.0f, 0.5f}}, 21);
+    row.level =
+        Text("Level", t, {UiKit::kLeftMiddle, {276.0f, 0.0f}, {62.0f, 40.0f}, {0.0f, 0.5f}}, "1/10", 22);
+    row.plus_one = Text("PlusOne", t, {UiKit::kLeftMiddle, {340.0f, 13.0f}, {40.0f, 26.0f}, {0.0f, 0.5f}},
+                        "+1", 21, platform::TextAnchor::MiddleLeft, MenuKit::kWon);
+    row.price =
+        CoinFigure("Price", t, {UiKit::kLeftMiddle, {340.0f, -13.0f}, {82.0f, 26.0f}, {0.0f, 0.5f}}, 21);
     row.price_holder = row.price->transform()->parent()->gameObject();
-    row.buy = MenuKit::Button("Buy", t, {kRight, {-1.0f, 0.0f}, {74.0f, 74.0f}, {1.0f, 0.5f}}, "BUY",
-                              MenuKit::kPlay, 21);
+    row.buy = MenuKit::Button("Buy", t, {UiKit::kRightMiddle, {-1.0f, 0.0f}, {74.0f, 74.0f}, {1.0f, 0.5f}},
+                              "BUY", MenuKit::kPlay, 21);
     MenuKit::OnClick(*choose, master, [track](UpgradeMaster& m) { m.ChooseCurrentUpgrade(track); });
     MenuKit::OnClick(*row.buy, master, [track](UpgradeMaster& m) {
         m.ChooseCurrentUpgrade(track);
@@ -98,7 +98,8 @@ Row TrackRow(Transform* card, const char* name, const char* caption, float y, Up
 }
 
 void Tracks(Transform* page, UpgradeMaster& master) {
-    GameObject* card = MenuKit::Card("Tracks", page, {kRight, {-40.0f, 10.0f}, kTracksCard, {1.0f, 0.5f}});
+    GameObject* card =
+        MenuKit::Card("Tracks", page, {UiKit::kRightMiddle, {-40.0f, 10.0f}, kTracksCard, {1.0f, 0.5f}});
     Transform* t = card->transform();
     const Row speed = TrackRow(t, "Speed", "SPEED", 150.0f, master, 1);
     const Row brakes = TrackRow(t, "Brakes", "BRAKES", 70.0f, master, 2);
@@ -123,20 +124,23 @@ void Tracks(Transform* page, UpgradeMaster& master) {
     master.CapacityDisplayPrice = capacity.price_holder;
 
     // The chosen track's details and its buy button.
-    master.currentLabel = Text("CurrentLabel", t, {kLeft, {30.0f, -80.0f}, {180.0f, 40.0f}, {0.0f, 0.5f}}, "",
-                               30, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
-    master.currentValue =
-        Text("CurrentValue", t, {kLeft, {210.0f, -80.0f}, {130.0f, 40.0f}, {0.0f, 0.5f}}, "", 40);
-    master.incrValue = Text("IncrValue", t, {kLeft, {340.0f, -80.0f}, {80.0f, 40.0f}, {0.0f, 0.5f}}, "", 30,
-                            platform::TextAnchor::MiddleLeft, MenuKit::kWon);
+    master.currentLabel =
+        Text("CurrentLabel", t, {UiKit::kLeftMiddle, {30.0f, -80.0f}, {180.0f, 40.0f}, {0.0f, 0.5f}}, "", 30,
+             platform::TextAnchor::MiddleLeft, UiKit::kDimText);
+    master.currentValue = Text("CurrentValue", t,
+                               {UiKit::kLeftMiddle, {210.0f, -80.0f}, {130.0f, 40.0f}, {0.0f, 0.5f}}, "", 40);
+    master.incrValue =
+        Text("IncrValue", t, {UiKit::kLeftMiddle, {340.0f, -80.0f}, {80.0f, 40.0f}, {0.0f, 0.5f}}, "", 30,
+             platform::TextAnchor::MiddleLeft, MenuKit::kWon);
     platform::Button* buy =
         MenuKit::Button("BuyButton", t, UiKit::Centred(0.0f, -150.0f, {400.0f, 84.0f}), "", MenuKit::kPlay);
-    Text("Caption", buy->transform(), {kLeft, {30.0f, 12.0f}, {200.0f, 44.0f}, {0.0f, 0.5f}}, "UPGRADE", 28);
+    Text("Caption", buy->transform(), {UiKit::kLeftMiddle, {30.0f, 12.0f}, {200.0f, 44.0f}, {0.0f, 0.5f}},
+         "UPGRADE", 28);
     master.ownerNote =
-        Text("Owner", buy->transform(), {kLeft, {30.0f, -22.0f}, {350.0f, 26.0f}, {0.0f, 0.5f}}, "", 21,
-             platform::TextAnchor::MiddleLeft);
-    master.upgradePrice =
-        CoinFigure("Price", buy->transform(), {kLeft, {240.0f, 12.0f}, {150.0f, 44.0f}, {0.0f, 0.5f}}, 30);
+        Text("Owner", buy->transform(), {UiKit::kLeftMiddle, {30.0f, -22.0f}, {350.0f, 26.0f}, {0.0f, 0.5f}},
+             "", 21, platform::TextAnchor::MiddleLeft);
+    master.upgradePrice = CoinFigure(
+        "Price", buy->transform(), {UiKit::kLeftMiddle, {240.0f, 12.0f}, {150.0f, 44.0f}, {0.0f, 0.5f}}, 30);
     master.upgradePrice->color = UiKit::kText;
     master.buyButton = buy->gameObject();
     master.upgradeButton = buy->gameObject();
@@ -145,30 +149,33 @@ void Tracks(Transform* page, UpgradeMaster& master) {
 
 void TrainChoice(Transform* page, UpgradeMaster& master) {
     GameObject* name =
-        UiKit::Node("TrainName", page, {kTopLeft, {60.0f, -140.0f}, {456.0f, 60.0f}, {0.0f, 0.5f}});
+        UiKit::Node("TrainName", page, {UiKit::kTopLeft, {60.0f, -140.0f}, {456.0f, 60.0f}, {0.0f, 0.5f}});
     name->AddComponent<SelectedTrainName>()->text =
-        Text("Text", name->transform(), {kLeft, {kBadge.x + 14.0f, 0.0f}, {322.0f, 60.0f}, {0.0f, 0.5f}}, "",
-             38, platform::TextAnchor::MiddleLeft, UiKit::kAccent);
-    GameObject* badge = UiKit::Node("Model", name->transform(), {kLeft, {0.0f, 0.0f}, kBadge, {0.0f, 0.5f}});
+        Text("Text", name->transform(),
+             {UiKit::kLeftMiddle, {kBadge.x + 14.0f, 0.0f}, {322.0f, 60.0f}, {0.0f, 0.5f}}, "", 38,
+             platform::TextAnchor::MiddleLeft, UiKit::kAccent);
+    GameObject* badge =
+        UiKit::Node("Model", name->transform(), {UiKit::kLeftMiddle, {0.0f, 0.0f}, kBadge, {0.0f, 0.5f}});
     master.trainModel = UiKit::Picture(*badge, "", platform::Color::white());
 
     const Vector2 arrow{76.0f, 120.0f};
-    master.prev = MenuKit::Button("Prev", page, {kLeft, {40.0f, -20.0f}, arrow, {0.0f, 0.5f}}, "<",
-                                  MenuKit::kQuiet, 44);
+    master.prev = MenuKit::Button("Prev", page, {UiKit::kLeftMiddle, {40.0f, -20.0f}, arrow, {0.0f, 0.5f}},
+                                  "<", MenuKit::kQuiet, 44);
     // Left of the upgrade card however narrow the window: the card ends 1100 - 40 - its width from the left.
-    master.next = MenuKit::Button("Next", page, {kLeft, {420.0f, -20.0f}, arrow, {0.0f, 0.5f}}, ">",
-                                  MenuKit::kQuiet, 44);
+    master.next = MenuKit::Button("Next", page, {UiKit::kLeftMiddle, {420.0f, -20.0f}, arrow, {0.0f, 0.5f}},
+                                  ">", MenuKit::kQuiet, 44);
     MenuKit::OnClick(*master.prev, master, [](UpgradeMaster& m) { m.ChooseTrain(-1); });
     MenuKit::OnClick(*master.next, master, [](UpgradeMaster& m) { m.ChooseTrain(+1); });
 }
 
 void StartOrBuy(Transform* page, UpgradeMaster& master) {
-    const Box corner{kBottomRight, {-40.0f, 30.0f}, {360.0f, 80.0f}, {1.0f, 0.0f}};
+    const Box corner{UiKit::kBottomRight, {-40.0f, 30.0f}, {360.0f, 80.0f}, {1.0f, 0.0f}};
     master.goButton = MenuKit::Button("Go", page, corner, "START", MenuKit::kPlay, 40);
     platform::Button* buy = MenuKit::Button("BuyTrain", page, corner, "", MenuKit::kWon);
-    Text("Caption", buy->transform(), {kLeft, {26.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, "BUY TRAIN", 26);
-    master.trainPrice =
-        CoinFigure("Price", buy->transform(), {kLeft, {190.0f, 0.0f}, {160.0f, 50.0f}, {0.0f, 0.5f}}, 30);
+    Text("Caption", buy->transform(), {UiKit::kLeftMiddle, {26.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}},
+         "BUY TRAIN", 26);
+    master.trainPrice = CoinFigure("Price", buy->transform(),
+                                   {UiKit::kLeftMiddle, {190.0f, 0.0f}, {160.0f, 50.0f}, {0.0f, 0.5f}}, 30);
     master.trainPrice->color = UiKit::kText;
     master.buyTrainButton = buy->gameObject();
     MenuKit::OnClick(*buy, master, [](UpgradeMaster& m) { m.BuyTrain(); });
@@ -205,17 +212,18 @@ void ShopCard(Transform* list, int train, MenuController& menu, TrainPictures& p
                                        "", platform::Color::white());
     pictures.images.emplace_back(block->trainImage, train);
     const auto stat = [&](const char* name, const char* caption, float y, const char* unit) {
-        Text(std::string(name) + "Caption", t, {kCentre, {-150.0f, y}, {126.0f, 30.0f}, {0.0f, 0.5f}},
+        Text(std::string(name) + "Caption", t, {UiKit::kCentre, {-150.0f, y}, {126.0f, 30.0f}, {0.0f, 0.5f}},
              caption, 22, platform::TextAnchor::MiddleLeft, UiKit::kDimText);
-        Text(std::string(name) + "Unit", t, {kCentre, {150.0f, y}, {70.0f, 30.0f}, {1.0f, 0.5f}}, unit, 22,
-             platform::TextAnchor::MiddleRight, UiKit::kDimText, false);
-        return Text(name, t, {kCentre, {76.0f, y}, {60.0f, 30.0f}, {1.0f, 0.5f}}, "", 26,
+        Text(std::string(name) + "Unit", t, {UiKit::kCentre, {150.0f, y}, {70.0f, 30.0f}, {1.0f, 0.5f}}, unit,
+             22, platform::TextAnchor::MiddleRight, UiKit::kDimText, false);
+        return Text(name, t, {UiKit::kCentre, {76.0f, y}, {60.0f, 30.0f}, {1.0f, 0.5f}}, "", 26,
                     platform::TextAnchor::MiddleRight);
     };
     // Left of the figure, what the player's upgrades add to it.
     const auto gain = [&](const char* name, float y) {
-        return Text(std::string(name) + "Upgrade", t, {kCentre, {14.0f, y}, {36.0f, 30.0f}, {1.0f, 0.5f}}, "",
-                    22, platform::TextAnchor::MiddleRight, MenuKit::kWon);
+        return Text(std::string(name) + "Upgrade", t,
+                    {UiKit::kCentre, {14.0f, y}, {36.0f, 30.0f}, {1.0f, 0.5f}}, "", 22,
+                    platform::TextAnchor::MiddleRight, MenuKit::kWon);
     };
     block->engineText = stat("Engine", "SPEED", 58.0f, "km/h");
     block->brakeText = stat("Brakes", "BRAKES", 26.0f, "%");
@@ -225,10 +233,10 @@ void ShopCard(Transform* list, int train, MenuController& menu, TrainPictures& p
     block->capacityUpgradeText = gain("Capacity", -6.0f);
     const Vector2 button{300.0f, 80.0f};
     block->buyButton = MenuKit::Button("Buy", t, UiKit::Centred(0.0f, -68.0f, button), "", MenuKit::kWon);
-    Text("Caption", block->buyButton->transform(), {kLeft, {24.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 0.5f}},
-         "BUY", 26);
+    Text("Caption", block->buyButton->transform(),
+         {UiKit::kLeftMiddle, {24.0f, 0.0f}, {100.0f, 50.0f}, {0.0f, 0.5f}}, "BUY", 26);
     block->priceText = CoinFigure("Price", block->buyButton->transform(),
-                                  {kLeft, {120.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, 26);
+                                  {UiKit::kLeftMiddle, {120.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}}, 26);
     block->priceText->color = UiKit::kText;
     block->selectButton =
         MenuKit::Button("Select", t, UiKit::Centred(0.0f, -152.0f, button), "CHOOSE", UiKit::kPanelButton);
@@ -247,7 +255,7 @@ void Shop(Transform* canvas, MenuController& menu, BackdropDrift& drift) {
     auto* pictures = page->AddComponent<TrainPictures>();
     for (int train = 0; train < kTrains; ++train) ShopCard(list, train, menu, *pictures);
     platform::Button* upgrades =
-        MenuKit::Button("Upgrades", t, {kBottomRight, {-40.0f, 36.0f}, {300.0f, 76.0f}, {1.0f, 0.0f}},
+        MenuKit::Button("Upgrades", t, {UiKit::kBottomRight, {-40.0f, 36.0f}, {300.0f, 76.0f}, {1.0f, 0.0f}},
                         "UPGRADES", UiKit::kPanelButton);
     MenuKit::OnClick(*upgrades, menu, [](MenuController& m) {
         m.SelectTrain->SetActive(false);
