@@ -76,7 +76,7 @@ public:
     void FixedUpdate() override {
         MainController* controller = MainController::Instance.get();
         if (!controller || !controller->node || controller->pause || platform::Time::time() < 2.0f) return;
-        if (controller->cam_pos_id == mount) {
+        if (controller->cam_pos_id() == mount) {
             away_ = 0.0f;
             return;
         }

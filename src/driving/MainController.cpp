@@ -192,7 +192,7 @@ void MainController::InitTrain(SubwayNode& start_node) {
     ind = 0;
     node = &start_node;
     if (Ref<Station> here = start_node.GetStation()) {
-        station_now = here;
+        station_now_ = here;
         FillPlatform(*here);
         minmap->AddStation(0.0f, here->name);
     } else if (Ref<Station> ahead = NextNode()->GetStation()) {
@@ -200,7 +200,7 @@ void MainController::InitTrain(SubwayNode& start_node) {
     }
 
     const int count = static_cast<int>(WayPoints().size());
-    if (!events->mission.distance_before_station && station_now) {
+    if (!events->mission.distance_before_station && station_now_) {
         snd_controller->EnterStation();
         const Vector3 sign = StopSign().position();
         while (ind < count - 1 && Distance(WayPoint(ind), sign) > kStartSearchRadius) ++ind;
@@ -246,7 +246,7 @@ float MainController::SpdMinusDelta() const {
 }
 
 void MainController::CalkulateSpeed() {
-    check_dist = Clamp(move_speed / 20.0f, 1.0f, 8.0f);
+    check_dist_ = Clamp(move_speed / 20.0f, 1.0f, 8.0f);
     prev_move_speed = move_speed;
 
     const float demand = target_speed - brake_speed;
@@ -283,7 +283,7 @@ void MainController::Motion() {
     if (move_speed <= kStandstill) return;
     const float d = Distance(player->transform()->position(), t2->position());
     player->Move(std::min(d, move_speed * StepLength()), *t2);
-    if (d < check_dist || Behind(t2->position())) next_target();
+    if (d < check_dist_ || Behind(t2->position())) next_target();
 }
 
 // Reverse gear takes the train back over the way-points of the node it is in, facing forward all the
@@ -385,11 +385,11 @@ void MainController::LastWPInNode() {
 // --- stations and doors --------------------------------------------------------------------------
 
 void MainController::StationReached() {
-    station_now = node->GetStation();
+    station_now_ = node->GetStation();
     const bool direct = !revers;
-    station_now->SetStopSignal(true, direct);
+    station_now_->SetStopSignal(true, direct);
     currentGetOutPosition =
-        (direct ? station_now->direct_exit_point : station_now->revers_exit_point)->transform();
+        (direct ? station_now_->direct_exit_point : station_now_->revers_exit_point)->transform();
     snd_controller->EnterStation();
 }
 
@@ -397,9 +397,9 @@ void MainController::CheckStopOnStation() {
     if (node->type != NodeType::Station) return;
 
     // Whichever way it moves: a train backing away from its stop has left it too.
-    if (stop_on_station && std::fabs(move_speed) >= kStandstill) {
+    if (stop_on_station_ && std::fabs(move_speed) >= kStandstill) {
         CloseDoorsForDeparture();
-        stop_on_station = false;
+        stop_on_station_ = false;
         if (!isPassenger) SwapCamera(0);
         camera_positions.pop_back();
         StartCoroutine("ResetCabin");
@@ -408,24 +408,24 @@ void MainController::CheckStopOnStation() {
     }
 
     const float d = DistanceToStopSign();
-    const float tolerance = station_now->stop_distance_offset;
-    if (d > tolerance && LocalZ(StopSign().position()) < 0.0f) events->OnSignSkipped(station_now);
+    const float tolerance = station_now_->stop_distance_offset;
+    if (d > tolerance && LocalZ(StopSign().position()) < 0.0f) events->OnSignSkipped(station_now_);
     // Standing, not rolling back through the zone in reverse gear.
-    if (std::fabs(move_speed) < kStandstill && !stop_on_station && d < tolerance) PlayerStopedOnStation();
+    if (std::fabs(move_speed) < kStandstill && !stop_on_station_ && d < tolerance) PlayerStopedOnStation();
 }
 
 void MainController::PlayerStopedOnStation() {
     if (FreeRide() && !isPassenger) getOutButton->gameObject()->SetActive(true);
-    stop_on_station = true;
+    stop_on_station_ = true;
     const bool direct = !revers;
-    camera_positions.push_back(station_now->GetCameraSpot(direct));
+    camera_positions.push_back(station_now_->GetCameraSpot(direct));
     if (!isPassenger) SwapCamera(static_cast<int>(camera_positions.size()) - 1);
-    station_now->SetStopSignal(false, direct);
-    events->OnStopStation(station_now);
+    station_now_->SetStopSignal(false, direct);
+    events->OnStopStation(station_now_);
 }
 
 void MainController::OpenDoors(ToggleButton& sender) {
-    const bool at_platform = station_now && stop_on_station;
+    const bool at_platform = station_now_ && stop_on_station_;
     if (!at_platform && !sender.IsOn()) {
         sender.SetIsOn(false);
         return;
@@ -435,23 +435,23 @@ void MainController::OpenDoors(ToggleButton& sender) {
     const bool direct = !revers;
     if (sender.IsOn()) {
         snd_controller->OpenDoors();
-        station_now->GoToTrain(direct, player.get());
+        station_now_->GoToTrain(direct, player.get());
     } else {
         doorsOpen = false;
         // Closing after the train has left the platform: there is no platform left to tell and no
         // platform side to animate, so the button simply goes off.
-        if (!station_now) return;
-        station_now->DoorsClosed(direct);
+        if (!station_now_) return;
+        station_now_->DoorsClosed(direct);
         snd_controller->CloseDoors([] {});
     }
     AnimateDoors();
 }
 
 void MainController::OpenDoors() {
-    if (!station_now || !stop_on_station) return;
+    if (!station_now_ || !stop_on_station_) return;
     doorsOpen = true;
     snd_controller->OpenDoors();
-    station_now->GoToTrain(!revers, player.get());
+    station_now_->GoToTrain(!revers, player.get());
     AnimateDoors();
 }
 
@@ -463,13 +463,13 @@ void MainController::CloseDoorsForDeparture() {
     doorsOpen = false;
     for (const auto& button : {doors_button, doors_button_hardcore})
         if (button) button->SetIsOn(false);
-    station_now->DoorsClosed(!revers);
+    station_now_->DoorsClosed(!revers);
     snd_controller->CloseDoors([] {});
     AnimateDoors();
 }
 
 void MainController::AnimateDoors() {
-    const bool right = station_now->platform_at_right;
+    const bool right = station_now_->platform_at_right;
     const char* trigger = right ? "Right" : "Left";
     for (Train* car = player->prev.get(); car; car = car->prev.get()) {
         const auto& doors = car->GetDoors(right);
@@ -483,11 +483,11 @@ void MainController::AnimateDoors() {
 }
 
 void MainController::LeaveStation() {
-    if (!station_now) return;
-    if (LocalZ(StopSign().position()) < 0.0f && DistanceToStopSign() > station_now->stop_distance_offset)
-        events->OnSignSkipped(station_now);
-    events->OnLeaveStation(station_now);
-    station_now.reset();
+    if (!station_now_) return;
+    if (LocalZ(StopSign().position()) < 0.0f && DistanceToStopSign() > station_now_->stop_distance_offset)
+        events->OnSignSkipped(station_now_);
+    events->OnLeaveStation(station_now_);
+    station_now_.reset();
     snd_controller->LeaveStation();
     getOutButton->gameObject()->SetActive(false);
 }
@@ -507,7 +507,7 @@ void MainController::CheckStationDistance() {
     if (!events->not_stoped_at_station_yet) return;
     if (!flag) {
         flag = true;
-        distToStation = d;
+        distToStation_ = d;
     }
     if (d < 8.0f) {
         ChangeSpeed(0);
@@ -538,22 +538,22 @@ void MainController::CheckStationDistance() {
 // --- views, lights, instruments, sounds ----------------------------------------------------------
 
 void MainController::SwapCamera(int id) {
-    camIsCabine = false;
+    camIsCabine_ = false;
     if (player->in_tunnel) return;
 
     const int mounts = static_cast<int>(camera_positions.size());
     int k = id;
     if (id < 0) {
         // A tunnel zone entered on mount 2 moves the view on; anywhere else it keeps it.
-        if (id == -2 && cam_pos_id != 2) return;
-        k = cam_pos_id + 1 < mounts ? cam_pos_id + 1 : 0;
+        if (id == -2 && cam_pos_id_ != 2) return;
+        k = cam_pos_id_ + 1 < mounts ? cam_pos_id_ + 1 : 0;
     }
     if (k >= mounts) {
         platform::Log::Warning("MainController: there is no camera mount " + std::to_string(k) + " of " +
                                std::to_string(mounts) + "; the view stays");
         return;
     }
-    cam_pos_id = k;
+    cam_pos_id_ = k;
 
     Transform* camera = cam->transform();
     if (k == 0) {
@@ -562,7 +562,7 @@ void MainController::SwapCamera(int id) {
         camera->SetParent(transform(), true);
         camera->SetPosition(events->onStation ? mount.position() : base.position());
         camera->SetRotation(base.rotation());
-        camId = -1;
+        camId_ = -1;
         return;
     }
 
@@ -572,14 +572,14 @@ void MainController::SwapCamera(int id) {
     camera->SetLocalRotation(platform::Math::Identity());
     Train& car = *player->prev;
     if (k == 1) {
-        camIsCabine = true;
+        camIsCabine_ = true;
         mount.SetLocalRotation(platform::Math::Identity());
-        camId = 1;
+        camId_ = 1;
         DrivingLinks::StartMouseLook(m_MouseLook.get(), mount, *camera);
         car.ShowBody(false);
         car.ShowCabin(true);
     } else {
-        camId = -1;
+        camId_ = -1;
         car.ShowBody(true);
         car.ShowCabin(false);
         events->DisableCabinEnter(false, false);
@@ -587,7 +587,7 @@ void MainController::SwapCamera(int id) {
 }
 
 void MainController::CameraUpdate() {
-    if (cam_pos_id != 0 || stop_on_station) return;
+    if (cam_pos_id_ != 0 || stop_on_station_) return;
     Transform* camera = cam->transform();
     camera->SetPosition(camera_positions.at(0)->position());
     // Yaws are compared as plain numbers: within the dead band the camera holds still.
@@ -597,7 +597,7 @@ void MainController::CameraUpdate() {
 }
 
 void MainController::FreeCabinCamUpdate() {
-    if (camId != 1) return;
+    if (camId_ != 1) return;
     DrivingLinks::UpdateMouseLook(m_MouseLook.get(), *player->prev->cabinLookPoint, *cam->transform());
 }
 
@@ -609,8 +609,8 @@ platform::Routine MainController::ResetCabin() {
 }
 
 void MainController::Lights() {
-    lights_on = !lights_on;
-    for (const Ref<platform::Light>& light : lights) light->SetEnabled(lights_on);
+    lights_on_ = !lights_on_;
+    for (const Ref<platform::Light>& light : lights) light->SetEnabled(lights_on_);
 }
 
 void MainController::Mesurers() {
@@ -830,7 +830,7 @@ Vector3 MainController::WayPoint(int index) const {
 }
 
 Transform& MainController::StopSign() const {
-    return *station_now->GetStopSign(!revers)->transform();
+    return *station_now_->GetStopSign(!revers)->transform();
 }
 
 float MainController::DistanceToStopSign() const {

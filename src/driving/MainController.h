@@ -81,8 +81,6 @@ public:
     float brake_forece_multipler = 3.0f;
     // Signed: negative in reverse gear.
     float move_speed = 1.0f;
-    // Arrival radius around t2, recomputed every step from the speed.
-    float check_dist = 2.0f;
     float max_speed = 60.0f;
     float revers_speed_devider = 3.0f;
     // Full brake; the brake lever scales it.
@@ -133,25 +131,31 @@ public:
     float prev_move_speed = 0.0f;
     // Way-point cursor within the current node.
     int ind = 0;
-    bool lights_on = true;
-    bool stop_on_station = false;
-    // Station of the current or coming platform; empty between stations.
-    platform::Ref<Station> station_now;
-    int cam_pos_id = 0;
     platform::Ref<SubwayNode> node;
-    bool doors_were_closed_on_this_station = false;
     // Turning rate of the train body and the camera.
     float calculated_rotate_speed = 0.0f;
     bool pause = false;
     bool doorsOpen = false;
     // Drives the free cabin camera.
     std::shared_ptr<platform::MouseLook> m_MouseLook;
-    // 1 while the free cabin camera is active, else -1.
-    int camId = 0;
-    // First distance to the stop sign measured by the autopilot at this station.
-    float distToStation = 0.0f;
     bool flag = false;
-    bool camIsCabine = false;
+
+    // --- the run's state, written by the controller alone ---------------------------------------------
+    // Arrival radius around t2, recomputed every step from the speed.
+    float check_dist() const { return check_dist_; }
+    bool lights_on() const { return lights_on_; }
+    // The train stands in the current station's stop zone.
+    bool stop_on_station() const { return stop_on_station_; }
+    // Station of the current or coming platform; empty between stations.
+    const platform::Ref<Station>& station_now() const { return station_now_; }
+    // The mount the camera is on (see camera_positions).
+    int cam_pos_id() const { return cam_pos_id_; }
+    // 1 while the free cabin camera is active, else -1.
+    int camId() const { return camId_; }
+    // First distance to the stop sign measured by the autopilot at this station.
+    float distToStation() const { return distToStation_; }
+    // The camera is in the cab (the driving or free cabin view).
+    bool camIsCabine() const { return camIsCabine_; }
 
     // --- throttle, brake and direction (bound to the control layouts) -------------------------------
     // The throttle lever's share of max_speed as the demand.
@@ -236,6 +240,14 @@ public:
     const platform::NamedOperations& Operations() const override;
 
 private:
+    float check_dist_ = 2.0f;
+    bool lights_on_ = true;
+    bool stop_on_station_ = false;
+    platform::Ref<Station> station_now_;
+    int cam_pos_id_ = 0;
+    int camId_ = 0;
+    float distToStation_ = 0.0f;
+    bool camIsCabine_ = false;
     // The way-point reverse gear backs the train toward, or -1 while the train does not back up.
     int back_wp_ = -1;
 

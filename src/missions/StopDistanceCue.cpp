@@ -95,10 +95,10 @@ void StopDistanceCue::Update() {
     const GameEvents* rules = run ? run->events.get() : nullptr;
     // Between stations, the next one when the segment ahead holds it: braking from speed takes longer
     // than a station's approach.
-    const Station* station = run ? run->station_now.get() : nullptr;
+    const Station* station = run ? run->station_now().get() : nullptr;
     if (run && !station && run->node)
         if (const platform::Ref<SubwayNode> ahead = run->NextNode()) station = ahead->GetStation().get();
-    if (!rules || !station || run->stop_on_station || run->isPassenger || !rules->not_stoped_at_station_yet ||
+    if (!rules || !station || run->stop_on_station() || run->isPassenger || !rules->not_stoped_at_station_yet ||
         !rules->NeedsStopAt(*station)) {
         Hide();
         return;

@@ -26,7 +26,7 @@ void JoystickDraw::Start() {
 bool JoystickDraw::Wanted() {
     const MainController* controller = MainController::Instance.get();
     return controller && ((controller->fpsController && controller->fpsController->activeSelf()) ||
-                          controller->camIsCabine);
+                          controller->camIsCabine());
 }
 
 void JoystickDraw::OnPointerDown(const platform::PointerEventData& eventData) {

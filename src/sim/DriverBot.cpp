@@ -91,7 +91,7 @@ void DriverBot::Bind(MainController& controller) {
     dwelling_ = false;
     holding_for_signal_ = false;
     // A run that starts at a platform has nothing to stop for there.
-    served_ = controller.station_now;
+    served_ = controller.station_now();
 
     platform::Slider* throttle = controls_.Throttle();
     platform::Slider* brake = controls_.Brake();
@@ -124,8 +124,8 @@ void DriverBot::Bind(MainController& controller) {
 }
 
 void DriverBot::Drive(MainController& controller) {
-    if (served_ && controller.station_now != served_) served_.reset();
-    if (!dwelling_ && controller.stop_on_station && controller.station_now != served_)
+    if (served_ && controller.station_now() != served_) served_.reset();
+    if (!dwelling_ && controller.stop_on_station() && controller.station_now() != served_)
         BeginDwell(controller, true);
     if (dwelling_) {
         Levers(0.0f, 1.0f);
@@ -238,7 +238,7 @@ void DriverBot::Approach(const MainController& controller, const Target& target,
     if (speed == 0.0f && target.distance <= kArrived) {
         Levers(0.0f, 1.0f);
         // Aimed outside the stop tolerance, the stop does not count; the bot waits all the same.
-        if (target.station && !controller.stop_on_station) {
+        if (target.station && !controller.stop_on_station()) {
             served_ = target.station;
             BeginDwell(controller, false);
         }
@@ -274,7 +274,7 @@ void DriverBot::Cruise(const MainController& controller, float cap) {
 void DriverBot::BeginDwell(const MainController& controller, bool with_doors) {
     dwelling_ = true;
     dwell_left_ = options.dwell;
-    if (controller.station_now) served_ = controller.station_now;
+    if (controller.station_now()) served_ = controller.station_now();
     if (with_doors && !DoorsOpen())
         controls_.Press({GameSceneNames::kArcadeDoors, GameSceneNames::kHardcoreDoors});
 }

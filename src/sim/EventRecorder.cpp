@@ -63,7 +63,7 @@ void EventRecorder::Push(Order order, std::string event, Json fields) {
 }
 
 std::string EventRecorder::StationName() const {
-    return controller_ && controller_->station_now ? controller_->station_now->name : station_name_;
+    return controller_ && controller_->station_now() ? controller_->station_now()->name : station_name_;
 }
 
 std::vector<EventRecorder::Json> EventRecorder::Observe(double t) {
@@ -171,7 +171,7 @@ void EventRecorder::Attach(MainController& controller) {
     stopped_ = false;
     doors_open_ = controller.doorsOpen;
     revers_ = controller.revers;
-    camera_ = controller.cam_pos_id;
+    camera_ = controller.cam_pos_id();
     banner_shown_ = false;
     on_foot_ = "cab";
 }
@@ -195,14 +195,14 @@ void EventRecorder::Detach() {
 void EventRecorder::Diff(const MainController& controller) {
     max_kmh_ = std::max(max_kmh_, controller.kmh());
 
-    if (controller.station_now != station_) {
+    if (controller.station_now() != station_) {
         if (!station_name_.empty()) Push(Order::LeftStation, "left_station", {{"station", station_name_}});
-        station_ = controller.station_now;
+        station_ = controller.station_now();
         station_name_ = station_ ? station_->name : "";
         if (station_) Push(Order::Station, "station_reached", {{"station", station_name_}});
     }
-    if (controller.stop_on_station != stopped_) {
-        stopped_ = controller.stop_on_station;
+    if (controller.stop_on_station() != stopped_) {
+        stopped_ = controller.stop_on_station();
         if (stopped_ && station_) {
             ++stops_;
             const platform::Vector3 sign = station_->GetStopSign(!controller.revers)->transform()->position();
@@ -218,8 +218,8 @@ void EventRecorder::Diff(const MainController& controller) {
         revers_ = controller.revers;
         Push(Order::Direction, "direction", {{"revers", revers_}});
     }
-    if (controller.cam_pos_id != camera_) {
-        camera_ = controller.cam_pos_id;
+    if (controller.cam_pos_id() != camera_) {
+        camera_ = controller.cam_pos_id();
         Push(Order::Camera, "camera", {{"mount", camera_}});
     }
     WatchHorn();

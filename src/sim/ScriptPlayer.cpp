@@ -47,7 +47,7 @@ const platform::MouseLook* LookInUse() {
     if (figure && figure->activeInHierarchy())
         if (const auto* walker = figure->GetComponent<platform::FirstPersonController>())
             return &walker->mouseLook;
-    return controller->camIsCabine ? controller->m_MouseLook.get() : nullptr;
+    return controller->camIsCabine() ? controller->m_MouseLook.get() : nullptr;
 }
 
 }  // namespace

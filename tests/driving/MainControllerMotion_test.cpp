@@ -21,7 +21,7 @@ TEST_F(DrivingTest, ApproachStartPutsTheTrainAtTheStartOfTheNodeBefore) {
     EXPECT_FALSE(mc->revers);
     EXPECT_EQ(player->transform()->position(), Vector3(2.0f, 0.0f, kSegment));
     EXPECT_FLOAT_EQ(mc->t2->position().z, kSegment + 10.0f);
-    EXPECT_FALSE(mc->station_now);
+    EXPECT_FALSE(mc->station_now());
     EXPECT_EQ(ActiveNodes(*subway_root), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(mc->IsInvoking("ShowAds"));
 
@@ -37,7 +37,7 @@ TEST_F(DrivingTest, PlatformStartUsesTheFirstWayPointNearTheStopSign) {
     StaticData::CurrentLevel = 2;
     StartRun();
     EXPECT_EQ(mc->node.get(), Node(2));
-    EXPECT_EQ(mc->station_now.get(), StationAt(2));
+    EXPECT_EQ(mc->station_now().get(), StationAt(2));
     // Way-point 15 lies 2 units short of the sign; 14 and earlier are more than 5 away.
     EXPECT_EQ(player->transform()->position(), Vector3(2.0f, 0.0f, kStationA + 150.0f));
     EXPECT_EQ(mc->minmap->label->text, "A");
@@ -58,7 +58,7 @@ TEST_F(DrivingTest, NodeChangePassesOverWayPointTwoAndArmsTheStation) {
     DriveInto(Node(2));
     EXPECT_EQ(mc->ind, 2);
     EXPECT_FLOAT_EQ(mc->t2->position().z, kStationA + 10.0f);
-    EXPECT_EQ(mc->station_now.get(), StationAt(2));
+    EXPECT_EQ(mc->station_now().get(), StationAt(2));
     EXPECT_TRUE(StationAt(2)->direct_stop->activeSelf());
     EXPECT_EQ(mc->currentGetOutPosition.get(), StationAt(2)->direct_exit_point->transform());
     EXPECT_EQ(ActiveNodes(*subway_root), (std::vector<int>{1, 2, 3}));

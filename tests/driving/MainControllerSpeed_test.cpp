@@ -99,7 +99,7 @@ TEST_F(SpeedModelTest, ArrivalRadiusGrowsWithSpeedWithinOneToEight) {
     for (auto [speed, radius] : {std::pair{0.0f, 1.0f}, {60.0f, 3.0f}, {200.0f, 8.0f}}) {
         mc->move_speed = speed;
         mc->CalkulateSpeed();
-        EXPECT_FLOAT_EQ(mc->check_dist, radius) << speed;
+        EXPECT_FLOAT_EQ(mc->check_dist(), radius) << speed;
     }
 }
 
@@ -215,11 +215,11 @@ TEST_F(DrivingTest, BackingUpToAnOverrunSignStopsThereAndTheSkipStays) {
     Drive(12.0f);
     ASSERT_TRUE(StepUntil([&] { return HeadZ() <= kSignA + 1.0f; }));
     EXPECT_LT(mc->move_speed, -1.0f);
-    EXPECT_FALSE(mc->stop_on_station) << "rolling back through the zone";
+    EXPECT_FALSE(mc->stop_on_station()) << "rolling back through the zone";
     mc->target_speed = 0.0f;
     mc->ChangeBrake();
     Step();
-    EXPECT_TRUE(mc->stop_on_station);
+    EXPECT_TRUE(mc->stop_on_station());
     EXPECT_TRUE(events->sign_skiped_this_station);
 }
 

@@ -26,7 +26,7 @@ protected:
         StartRun();
         DriveInto(Node(2));
         HaltAt(kSignA - 1.0f);
-        ASSERT_TRUE(mc->stop_on_station);
+        ASSERT_TRUE(mc->stop_on_station());
     }
     platform::Animator& PlatformDoors() const { return *car1_platform_doors; }
 };
@@ -41,7 +41,7 @@ class StopTolerance : public StationTest, public ::testing::WithParamInterface<T
 TEST_P(StopTolerance, OnlyStrictlyWithinTheToleranceCounts) {
     StandAt(kSignA - GetParam().short_of_sign);
     Step();
-    EXPECT_EQ(mc->stop_on_station, GetParam().counts);
+    EXPECT_EQ(mc->stop_on_station(), GetParam().counts);
     EXPECT_EQ(events->onStation, GetParam().counts);
     EXPECT_EQ(events->not_stoped_at_station_yet, !GetParam().counts);
 }
@@ -56,9 +56,9 @@ TEST_F(StationTest, StoppingShortCountsForNothingAndTheTrainMayCreepOn) {
     DriveInto(Node(2));
     HaltAt(kSignA - 3.5f);
     Step(5);
-    EXPECT_FALSE(mc->stop_on_station);
+    EXPECT_FALSE(mc->stop_on_station());
     HaltAt(kSignA - 2.0f);
-    EXPECT_TRUE(mc->stop_on_station);
+    EXPECT_TRUE(mc->stop_on_station());
 }
 
 TEST_F(StationTest, TheStopSwitchesToTheStationViewAndHidesTheSign) {
@@ -67,14 +67,14 @@ TEST_F(StationTest, TheStopSwitchesToTheStationViewAndHidesTheSign) {
     EXPECT_FALSE(a.direct_stop->activeSelf());
     ASSERT_EQ(mc->camera_positions.size(), 5u);
     EXPECT_EQ(mc->camera_positions.back(), a.direct_cam_trans);
-    EXPECT_EQ(mc->cam_pos_id, 4);
+    EXPECT_EQ(mc->cam_pos_id(), 4);
     EXPECT_EQ(mc->cam->transform()->parent(), a.direct_cam_trans.get());
     EXPECT_FALSE(mc->getOutButton->gameObject()->activeSelf()) << "offered in free ride only";
 
     Drive(20.0f);
     Step();
-    EXPECT_FALSE(mc->stop_on_station);
-    EXPECT_EQ(mc->cam_pos_id, 0);
+    EXPECT_FALSE(mc->stop_on_station());
+    EXPECT_EQ(mc->cam_pos_id(), 0);
     EXPECT_EQ(mc->camera_positions.size(), 4u);
     EXPECT_EQ(mc->cam->transform()->parent(), mc->transform());
 }
@@ -98,7 +98,7 @@ TEST_F(StationTest, FreeRideOverrunCostsFortyOnceAlthoughLeavingReportsItAgain) 
     StartRun();
     DriveInto(Node(3));
     EXPECT_EQ(StaticData::gold, 960);
-    EXPECT_FALSE(mc->station_now);
+    EXPECT_FALSE(mc->station_now());
     EXPECT_EQ(events->penalty->value_label->text, "40");
 }
 
@@ -108,12 +108,12 @@ TEST_F(StationTest, FreeRideHaltingAgainInsideTheStopZoneIsNoNewCall) {
     DriveInto(Node(2));
     const int before = StaticData::gold;
     HaltAt(kSignA - 2.5f);
-    ASSERT_TRUE(mc->stop_on_station);
+    ASSERT_TRUE(mc->stop_on_station());
     const int paid = StaticData::gold - before;
     EXPECT_EQ(paid, 50);
     // Creep on towards the sign and halt again, still inside the zone.
     HaltAt(kSignA - 0.2f);
-    ASSERT_TRUE(mc->stop_on_station);
+    ASSERT_TRUE(mc->stop_on_station());
     EXPECT_EQ(StaticData::gold, before + paid) << "a call pays once";
     EXPECT_EQ(events->graded_stops.size(), 1u) << "and is graded once";
 }
@@ -159,7 +159,7 @@ TEST_F(StationTest, PullingAwayWithOpenDoorsShutsThem) {
     Step();
     ASSERT_EQ(PlatformDoors().currentStateName(), "Open");
     DriveInto(Node(3));
-    ASSERT_FALSE(mc->station_now);
+    ASSERT_FALSE(mc->station_now());
     EXPECT_FALSE(mc->doorsOpen);
     EXPECT_FALSE(mc->doors_button->IsOn());
     EXPECT_EQ(PlatformDoors().currentStateName(), "Closed");
@@ -239,7 +239,7 @@ TEST_P(AutopilotBand, DistanceToTheSignPicksTheAction) {
     EXPECT_FLOAT_EQ(mc->brake_speed, c.brake) << c.distance;
     EXPECT_FLOAT_EQ(mc->move_speed, c.move_speed) << c.distance;
     EXPECT_TRUE(mc->flag);
-    EXPECT_FLOAT_EQ(mc->distToStation, std::fabs(c.distance));
+    EXPECT_FLOAT_EQ(mc->distToStation(), std::fabs(c.distance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AutopilotBand,
@@ -257,7 +257,7 @@ TEST_F(StationTest, AutopilotKeepsItsFirstMeasureAndRestsAwayFromStations) {
     mc->CheckStationDistance();
     PlaceHead(kSignA - 30.0f);
     mc->CheckStationDistance();
-    EXPECT_FLOAT_EQ(mc->distToStation, 100.0f);
+    EXPECT_FLOAT_EQ(mc->distToStation(), 100.0f);
 
     mc->isPassenger = false;
     mc->target_speed = 1.0f;
@@ -285,11 +285,11 @@ TEST_F(StationTest, PassengerRideStopsAtTheNextPlatformAndOpensTheDoors) {
     EXPECT_EQ(StaticData::gold, 700);
     ASSERT_TRUE(mc->isPassenger);
 
-    ASSERT_TRUE(StepUntil([&] { return mc->stop_on_station; }));
+    ASSERT_TRUE(StepUntil([&] { return mc->stop_on_station(); }));
     EXPECT_EQ(mc->node.get(), Node(2));
     EXPECT_FALSE(mc->isPassenger) << "the ride ends at the platform";
     EXPECT_TRUE(mc->doorsOpen);
-    EXPECT_EQ(mc->cam_pos_id, 0) << "no station view for a passenger";
+    EXPECT_EQ(mc->cam_pos_id(), 0) << "no station view for a passenger";
     EXPECT_EQ(StaticData::gold, 700) << "no stop reward for a ride";
     EXPECT_LE(kSignA - HeadZ(), 8.0f);
 }

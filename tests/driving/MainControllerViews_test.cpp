@@ -30,9 +30,9 @@ TEST_F(ViewsTest, ViewControlCyclesThroughEveryMount) {
     const std::vector<int> order = {1, 2, 3, 0, 1};
     for (int expected : order) {
         mc->SwapCamera(-1);
-        EXPECT_EQ(mc->cam_pos_id, expected);
-        EXPECT_EQ(mc->camIsCabine, expected == 1);
-        EXPECT_EQ(mc->camId, expected == 1 ? 1 : -1);
+        EXPECT_EQ(mc->cam_pos_id(), expected);
+        EXPECT_EQ(mc->camIsCabine(), expected == 1);
+        EXPECT_EQ(mc->camId(), expected == 1 ? 1 : -1);
         Transform* mount = expected == 0 ? mc->transform() : mc->camera_positions[expected].get();
         EXPECT_EQ(mc->cam->transform()->parent(), mount) << expected;
     }
@@ -72,11 +72,11 @@ TEST_P(TunnelZone, EnteringMovesOnOnlyFromMountTwo) {
     mc->SwapCamera(GetParam().from);
     player->OnTriggerEnter(*zone_collider);
     EXPECT_TRUE(player->in_tunnel);
-    EXPECT_EQ(mc->cam_pos_id, GetParam().expected);
+    EXPECT_EQ(mc->cam_pos_id(), GetParam().expected);
 
     mc->SwapCamera(-1);
     mc->SwapCamera(0);
-    EXPECT_EQ(mc->cam_pos_id, GetParam().expected) << "no view changes inside a zone";
+    EXPECT_EQ(mc->cam_pos_id(), GetParam().expected) << "no view changes inside a zone";
 
     player->OnTriggerExit(*zone_collider);
     EXPECT_FALSE(player->in_tunnel);
@@ -96,8 +96,8 @@ TEST_F(ViewsTest, StopInsideATunnelZoneKeepsTheViewButStillAddsTheStationMount) 
     player->in_tunnel = true;
     DriveInto(Node(2));
     HaltAt(kSignA - 1.0f);
-    ASSERT_TRUE(mc->stop_on_station);
-    EXPECT_EQ(mc->cam_pos_id, 0);
+    ASSERT_TRUE(mc->stop_on_station());
+    EXPECT_EQ(mc->cam_pos_id(), 0);
     EXPECT_EQ(mc->camera_positions.size(), 5u);
     Drive(10.0f);
     Step();
@@ -111,7 +111,7 @@ TEST_F(ViewsTest, DepartureHidesTheCabinAFewFramesLater) {
     ASSERT_TRUE(CabinShown());
     Drive(10.0f);
     Step();
-    EXPECT_EQ(mc->cam_pos_id, 0);
+    EXPECT_EQ(mc->cam_pos_id(), 0);
     EXPECT_TRUE(CabinShown());
     Step(4);
     EXPECT_FALSE(CabinShown());
@@ -224,7 +224,7 @@ TEST_F(ViewsTest, RunningSoundFollowsTheSpeed) {
 
 TEST_F(ViewsTest, LightsToggleTogether) {
     mc->Lights();
-    EXPECT_FALSE(mc->lights_on);
+    EXPECT_FALSE(mc->lights_on());
     for (const auto& light : mc->lights) EXPECT_FALSE(light->enabled());
     mc->Lights();
     for (const auto& light : mc->lights) EXPECT_TRUE(light->enabled());

@@ -64,7 +64,7 @@ TEST_F(EnterExitCarTest, TakingTheSeatParksTheFigureOnTheCarInTheFreeCabinView) 
     EXPECT_EQ(ListenersOn(), 1);
     EXPECT_TRUE(mc->cam->GetComponent<platform::AudioListener>()->enabled());
     EXPECT_TRUE(CabControlsShown());
-    EXPECT_TRUE(mc->camIsCabine);
+    EXPECT_TRUE(mc->camIsCabine());
     EXPECT_TRUE(mc->getOutButton->gameObject()->activeSelf()) << "the platform is still there";
     EXPECT_EQ(Stick().verticalAxisName, "Mouse Y");
 }

@@ -62,7 +62,7 @@ public:
                  {"t": 20, "action": "throttle", "value": 0}, {"t": 20, "action": "brake", "value": 1},
                  {"t": 33, "action": "brake", "value": 0}, {"t": 34, "action": "doors"}])",
              34.5);
-        ASSERT_TRUE(mc->stop_on_station);
+        ASSERT_TRUE(mc->stop_on_station());
         ASSERT_TRUE(mc->doorsOpen);
     }
 
@@ -75,7 +75,7 @@ public:
     }
 
     Train& CabCar() const { return *mc->mainTrain->prev; }
-    const Station& Here() const { return *mc->station_now; }
+    const Station& Here() const { return *mc->station_now(); }
     static bool Shown(const platform::Ref<platform::Button>& button) {
         return button->gameObject()->activeSelf();
     }

@@ -291,7 +291,7 @@ GameObject* SharedControls(Transform* canvas, MainController& controller) {
         UiKit::PushButton("Lights", parent, {UiKit::kBottomMiddle, {kRowOuter, kRowY}, kRowButton}, "LIGHTS",
                           UiKit::kControl, kButtonText);
     ShowState(
-        *lights, controller, [](const MainController& c) { return c.lights_on; }, "ON", "OFF");
+        *lights, controller, [](const MainController& c) { return c.lights_on(); }, "ON", "OFF");
     ControllerActions::OnClick(*lights, controller, [](MainController& c) { c.Lights(); });
     HornButton(parent);
 

@@ -26,7 +26,7 @@ TEST_F(OnFootShortcutsTest, EGetsOutAtAStopAndTakesTheSeatBeside) {
     EXPECT_TRUE(figure->activeSelf());
     PressE();
     EXPECT_FALSE(figure->activeSelf());
-    EXPECT_TRUE(mc->camIsCabine);
+    EXPECT_TRUE(mc->camIsCabine());
 }
 
 TEST_F(OnFootShortcutsTest, EscPausesAWalkingDriverAndResumes) {

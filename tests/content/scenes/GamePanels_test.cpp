@@ -49,8 +49,8 @@ protected:
         return {Find<platform::Slider>(Names::kArcadeThrottle).value(),
                 Find<platform::Slider>(Names::kArcadeBrake).value(),
                 mc->move_back,
-                mc->cam_pos_id,
-                mc->lights_on,
+                mc->cam_pos_id(),
+                mc->lights_on(),
                 mc->doorsOpen,
                 Find<Horn>(Names::kHornButton).sounding()};
     }

@@ -139,8 +139,8 @@ TEST_F(GameSceneTest, RunsTheChosenMissionOnTheChosenLine) {
     Load();
     const Mission& mission = StaticData::GetMission(1);
     EXPECT_EQ(mc->events->mission.station_finish, mission.station_finish);
-    ASSERT_TRUE(mc->station_now);
-    EXPECT_EQ(mc->station_now->name, mission.station_start);
+    ASSERT_TRUE(mc->station_now());
+    EXPECT_EQ(mc->station_now()->name, mission.station_start);
     EXPECT_GT(mc->subway->childCount(), 3);
 }
 
@@ -368,9 +368,9 @@ TEST_F(GameSceneTest, CabControlsDriveTheController) {
          [](GameSceneTest& t) { t.Find<platform::Button>(Names::kReverser).Click(); },
          [](const MainController& c) { return c.move_back; }},
         {"camera", [](GameSceneTest& t) { t.Find<platform::Button>(Names::kCameraButton).Click(); },
-         [](const MainController& c) { return c.cam_pos_id == 1; }},
+         [](const MainController& c) { return c.cam_pos_id() == 1; }},
         {"lights", [](GameSceneTest& t) { t.Find<platform::Button>(Names::kLightsButton).Click(); },
-         [](const MainController& c) { return !c.lights_on && !c.lights.front()->enabled(); }},
+         [](const MainController& c) { return !c.lights_on() && !c.lights.front()->enabled(); }},
         {"pause", [](GameSceneTest& t) { t.Find<platform::Button>(Names::kPauseButton).Click(); },
          [](const MainController& c) { return c.pause; }},
     };
@@ -485,12 +485,12 @@ TEST_F(GameSceneTest, ASecondFingerPressesButtonsWhileTheFirstHolds) {
         frame();
         device.Finger(world, 101, Phase::Move, first + platform::Vector2(0.0f, 40.0f));
         frame();
-        const int camera = mc->cam_pos_id;
+        const int camera = mc->cam_pos_id();
         device.Finger(world, 102, Phase::Down, centre(Names::kCameraButton));
         frame();
         device.Finger(world, 102, Phase::Up, centre(Names::kCameraButton));
         frame();
-        EXPECT_NE(mc->cam_pos_id, camera) << "VIEW, the first finger at " << first.x << "," << first.y;
+        EXPECT_NE(mc->cam_pos_id(), camera) << "VIEW, the first finger at " << first.x << "," << first.y;
         device.Finger(world, 103, Phase::Down, centre(Names::kHornButton));
         frame();
         EXPECT_TRUE(Find<Horn>(Names::kHornButton).sounding()) << "HORN held by a second finger";
@@ -588,7 +588,7 @@ TEST_F(GameSceneTest, TheDistanceCueCallsTheBrakeInTimeAndCountsDown) {
     const platform::Text& text = Find<platform::Text>(std::string(Names::kStopDistancePlate) + "/Value");
     Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
     // Out of the starting platform first.
-    for (int i = 0; i < 6000 && mc->station_now; ++i) Step();
+    for (int i = 0; i < 6000 && mc->station_now(); ++i) Step();
     for (int i = 0; i < 6000 && !plate->activeSelf(); ++i) Step();
     ASSERT_TRUE(plate->activeSelf()) << "no call before the next stop";
     EXPECT_EQ(text.text.rfind("BRAKE", 0), 0u) << text.text;
@@ -603,7 +603,7 @@ TEST_F(GameSceneTest, TheDistanceCueCallsTheBrakeInTimeAndCountsDown) {
     EXPECT_TRUE(counted) << "the last 150 m were not counted down";
     EXPECT_LT(mc->move_speed, 0.1f);
     EXPECT_FALSE(mc->events->sign_skiped_this_station) << "the call came too late to stop";
-    EXPECT_TRUE(mc->station_now) << "stopped outside the station";
+    EXPECT_TRUE(mc->station_now()) << "stopped outside the station";
 }
 
 // Creeping through the stop at 12 km/h without braking: the plate is green only while a full brake
@@ -615,9 +615,9 @@ TEST_F(GameSceneTest, TheDistanceCueIsGreenOnlyWhileAStopThereWouldCount) {
     const platform::Text& text = Find<platform::Text>(std::string(Names::kStopDistancePlate) + "/Value");
     GameObject* plate = Resolve(Names::kStopDistancePlate);
     Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
-    for (int i = 0; i < 6000 && mc->station_now; ++i) Step();
-    for (int i = 0; i < 6000 && !mc->station_now; ++i) Step();
-    ASSERT_TRUE(mc->station_now) << "never reached the next station";
+    for (int i = 0; i < 6000 && mc->station_now(); ++i) Step();
+    for (int i = 0; i < 6000 && !mc->station_now(); ++i) Step();
+    ASSERT_TRUE(mc->station_now()) << "never reached the next station";
     mc->move_speed = 8.0f;  // 12 km/h
     Find<platform::Slider>(Names::kArcadeThrottle).SetValue(8.0f / mc->max_speed);
     int green = 0;
@@ -626,11 +626,11 @@ TEST_F(GameSceneTest, TheDistanceCueIsGreenOnlyWhileAStopThereWouldCount) {
         if (!plate->activeSelf() || text.color != StopDistanceCue::kInside) continue;
         ++green;
         const platform::Transform& train = *mc->player->transform();
-        const platform::Vector3 sign = mc->station_now->GetStopSign(!mc->revers)->transform()->position();
+        const platform::Vector3 sign = mc->station_now()->GetStopSign(!mc->revers)->transform()->position();
         const float distance = platform::Math::Distance(train.position(), sign);
         const float ahead = train.InverseTransformPoint(sign).z >= 0.0f ? distance : -distance;
         const float past_at_rest = StopDistanceCue::BrakingDistance(*mc, 1.0f) - ahead;
-        EXPECT_LT(past_at_rest, mc->station_now->stop_distance_offset)
+        EXPECT_LT(past_at_rest, mc->station_now()->stop_distance_offset)
             << text.text << " at " << mc->kmh() << " km/h";
     }
     EXPECT_GT(green, 0) << "never green, even where a full brake stops in time";
@@ -641,7 +641,7 @@ TEST_F(GameSceneTest, TheHardcoreLayoutHasNoDistanceCue) {
     Load();
     CloseBriefing();
     Find<platform::Slider>(Names::kHardcoreThrottle).SetValue(4.0f);
-    for (int i = 0; i < 3000 && !mc->station_now; ++i) Step();
+    for (int i = 0; i < 3000 && !mc->station_now(); ++i) Step();
     Step(200);
     EXPECT_FALSE(Resolve(Names::kStopDistance)->activeInHierarchy());
 }
@@ -1034,7 +1034,7 @@ TEST_P(GameSceneLines, AZoneReachesTheTrainAndMovesTheOutsideView) {
     Find<platform::Slider>(Names::kArcadeThrottle).SetValue(1.0f);
     for (int frame = 0; frame < 12000 && !mc->player->in_tunnel; ++frame) Step();
     ASSERT_TRUE(mc->player->in_tunnel);
-    EXPECT_EQ(mc->cam_pos_id, 3);
+    EXPECT_EQ(mc->cam_pos_id(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, GameSceneLines, ::testing::Values(1, 2, 3, 4, 5));
