@@ -318,8 +318,16 @@ const paused = (page) => page.evaluate(() => [!!Module.metroPaused, !!Module.met
 
 async function drivingFps(page, ratio) {
   await page.setViewport({ ...kPhone, deviceScaleFactor: ratio });
-  // The scale settles on the new size before it is measured.
-  await waitFrames(page, 90, 120000);
+  // The drawing buffer settles on its size (unchanged over 60 frames, at most 90 s) before it is
+  // measured.
+  const start = Date.now();
+  let settled = 0, last = -1;
+  while (settled < 60 && Date.now() - start < 90000) {
+    await waitFrames(page, 10, 120000);
+    const now = await page.evaluate(() => document.getElementById("canvas").width);
+    settled = now === last ? settled + 10 : 0;
+    last = now;
+  }
   return fps(page, 3);
 }
 
@@ -368,7 +376,10 @@ async function phone(browser, page) {
   await waitFrames(page, 6);
   await page.keyboard.up("w");
   figures.fps_phone_driving = await drivingFps(page, 3);
-  figures.phone_scene_scale = await page.evaluate(() => Math.round(Module.metroScale * 100) / 100);
+  // Drawn pixels per CSS pixel: of the page's buffer (the interface) and of the 3D scene.
+  [figures.phone_buffer_ratio, figures.phone_scene_ratio] = await page.evaluate(() => [
+    Math.round(document.getElementById("canvas").width / innerWidth * 100) / 100,
+    Math.round(Module.metroScale * devicePixelRatio * 100) / 100]);
   figures.fps_phone_ratio1_driving = await drivingFps(page, 1);
   await page.setViewport(kPhone);
   await waitFrames(page, 5);

@@ -19,6 +19,18 @@ void RenderScale::Fix(float scale) {
     fixed_scale_ = std::clamp(scale, kSteps.back(), 1.0f);
 }
 
+void RenderScale::AllowDownTo(float smallest) {
+    std::vector<float> steps;
+    for (float s : kSteps)
+        if (s >= smallest * 0.999f || steps.empty()) steps.push_back(s);
+    // A step that would leave the smallest only a sliver below it goes straight there.
+    while (steps.back() > smallest * 1.001f)
+        steps.push_back(steps.back() * 0.75f < smallest * 1.15f ? smallest : steps.back() * 0.75f);
+    if (steps == steps_) return;
+    steps_ = std::move(steps);
+    step_ = std::min(step_, steps_.size() - 1);
+}
+
 void RenderScale::AddFrame(double seconds) {
     if (fixed_) return;
     ++frames_at_step_;
@@ -41,7 +53,7 @@ void RenderScale::AddFrame(double seconds) {
             return;
         }
     }
-    if (typical > kBudget * kDropAbove && step_ + 1 < kSteps.size() && frames_since_undo_ >= drop_wait_) {
+    if (typical > kBudget * kDropAbove && step_ + 1 < steps_.size() && frames_since_undo_ >= drop_wait_) {
         judging_drop_ = true;
         before_drop_ = typical;
         // Swinging back soon after a raise: that size does not fit, so wait longer before trying it.
@@ -51,7 +63,7 @@ void RenderScale::AddFrame(double seconds) {
     }
     if (frames_at_step_ >= raise_wait_) just_raised_ = false;
     if (step_ == 0 || frames_at_step_ < raise_wait_) return;
-    const double larger = kSteps[step_ - 1] / kSteps[step_];
+    const double larger = steps_[step_ - 1] / steps_[step_];
     const bool at_display_pace = paced_ && typical <= kBudget * kDropAbove;
     if (at_display_pace || typical * larger * larger < kBudget * kRaiseBelow) {
         Move(step_ - 1);

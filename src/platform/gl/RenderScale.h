@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -35,19 +36,24 @@ public:
     // refresh, so a frame within the budget hides its headroom: once the wait at a size has passed,
     // the larger one is tried, and a drop soon after makes the next try wait twice as long.
     void PacedByDisplay() { paced_ = true; }
+    // The steps go down to `smallest` instead of kMinScale: on below it, each three quarters of the
+    // last (a page's drawing buffer may go down to one pixel per CSS pixel on a screen of three), or
+    // only those above it (1 or more: the full size only).
+    void AllowDownTo(float smallest);
 
     // The wall time of a frame drawn at the current scale.
     void AddFrame(double seconds);
     // The scale for a window of width x height pixels: the current step of the capped size, kept to
     // kMinHeight rows (and never above 1).
     float ScaleFor(int width, int height) const;
-    float step() const { return fixed_ ? fixed_scale_ : kSteps[step_]; }
+    float step() const { return fixed_ ? fixed_scale_ : steps_[step_]; }
 
 private:
     void Move(size_t to);
 
     bool fixed_ = false;
     bool paced_ = false;
+    std::vector<float> steps_{kSteps.begin(), kSteps.end()};
     long max_pixels_ = 0;
     float fixed_scale_ = 1.0f;
     size_t step_ = 0;

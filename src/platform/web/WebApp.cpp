@@ -36,10 +36,13 @@ bool WebApp::Start(World& world) {
     input_ = std::make_unique<WebInput>();
     input_->OnFirstGesture(ResumeSound, nullptr);
     if (!renderer_.Init()) return false;
-    // WebGL hides which rasteriser draws, so the scale always follows the frame time: a phone GPU
-    // that keeps up never leaves the full size. The frames come at the display's pace.
+    // WebGL hides which rasteriser draws, so the page's drawing buffer always follows the frame time
+    // (the frames come at the display's pace): a phone GPU that keeps up never leaves the screen's
+    // full pixels, a slow one goes down to one pixel per CSS pixel. The 3D scene draws at most
+    // kMostScenePixels of it, the interface all of it.
     renderer_.scale().CapPixels(kMostScenePixels);
-    renderer_.scale().PacedByDisplay();
+    renderer_.scale().Fix(1.0f);
+    page_scale_.PacedByDisplay();
     emscripten_set_visibilitychange_callback(
         this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
             static_cast<WebApp*>(self)->FollowVisibility(e->hidden);
@@ -87,7 +90,7 @@ void WebApp::Frame() {
     presence_.Set(*world_, Presence::kCovered, EM_ASM_INT(return Module.metroCovered ? 1 : 0) != 0);
     // The browser draws after the call returns, so what a frame cost shows as the time from the
     // last one; the first frame after a hidden page says nothing of it.
-    if (drawn_ && !resumed_) renderer_.scale().AddFrame(since_last);
+    if (drawn_ && !resumed_) page_scale_.AddFrame(since_last);
     resumed_ = false;
     try {
         Loop::Frame(*world_, seconds, hooks_);
@@ -101,7 +104,9 @@ void WebApp::Frame() {
         on_broken_(*world_, e.what());
     }
     if (after_frame_) after_frame_();
-    EM_ASM(Module.metroScale = $0; Module.metroFrames += 1, renderer_.lastScale());
+    // The share of the screen's pixel rows the scene was drawn at.
+    EM_ASM(Module.metroScale = $0; Module.metroFrames += 1, renderer_.lastScale() * window_.drawableHeight() /
+                                                                std::max(window_.fullHeight(), 1.0));
     if (Application::quitRequested()) {
         // A page cannot close itself; the game stops and the last frame stays.
         emscripten_cancel_main_loop();
@@ -110,7 +115,9 @@ void WebApp::Frame() {
 }
 
 void WebApp::Input() {
-    window_.FollowPage();
+    page_scale_.AllowDownTo(static_cast<float>(1.0 / window_.ratio()));
+    window_.FollowPage(
+        page_scale_.ScaleFor(static_cast<int>(window_.fullWidth()), static_cast<int>(window_.fullHeight())));
     Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
     Screen::SetDpi(window_.dpi());
     input_->Frame(*world_, window_.cssWidth(), window_.cssHeight(), window_.drawableWidth(),

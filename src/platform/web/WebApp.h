@@ -53,6 +53,7 @@ private:
     WebWindow window_;
     std::unique_ptr<WebInput> input_;
     Renderer renderer_;
+    RenderScale page_scale_;  // of the drawing buffer, from the screen's full pixels
     std::unique_ptr<AudioOutput> audio_;
     BrokenAssetHandler on_broken_;
     std::function<void()> after_frame_;

@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,15 +44,17 @@ bool WebWindow::Open() {
     return true;
 }
 
-void WebWindow::FollowPage() {
+void WebWindow::FollowPage(float scale) {
     // A zoom changes the pixel ratio without always resizing the window: it is read every frame.
     const double ratio = emscripten_get_device_pixel_ratio();
-    if (!resized_ && ratio == pixel_ratio_) return;
+    if (!resized_ && ratio == pixel_ratio_ && scale == scale_) return;
     resized_ = false;
     pixel_ratio_ = ratio > 0.0 ? ratio : 1.0;
+    scale_ = scale;
     emscripten_get_element_css_size(kCanvas, &css_width_, &css_height_);
-    drawable_width_ = static_cast<int>(std::lround(css_width_ * pixel_ratio_));
-    drawable_height_ = static_cast<int>(std::lround(css_height_ * pixel_ratio_));
+    const double drawn = std::max(pixel_ratio_ * scale_, std::min(pixel_ratio_, 1.0));
+    drawable_width_ = static_cast<int>(std::lround(css_width_ * drawn));
+    drawable_height_ = static_cast<int>(std::lround(css_height_ * drawn));
     emscripten_set_canvas_element_size(kCanvas, drawable_width_, drawable_height_);
 }
 

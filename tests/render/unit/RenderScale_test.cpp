@@ -148,6 +148,20 @@ TEST(RenderScale, PixelCapBoundsTheSceneAndTheStepsScaleIt) {
     }
 }
 
+// A page's drawing buffer on a screen of pixel ratio 3 may go down to a third; at ratio 1 it stays.
+TEST(RenderScale, AllowedDownToASmallerStepOrToNone) {
+    const struct {
+        float smallest;
+        float settled;
+    } cases[] = {{1.0f / 3.0f, 1.0f / 3.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {0.7f, 0.72f}};
+    for (const auto& c : cases) {
+        RenderScale scale;
+        scale.AllowDownTo(c.smallest);
+        Play(scale, 3000, Scene(0.0, 0.5));
+        EXPECT_FLOAT_EQ(scale.step(), c.settled) << c.smallest;
+    }
+}
+
 // Frames paced by a 60 Hz display never show headroom; a size that fits is still found again, and
 // one that does not is tried less and less often.
 TEST(RenderScale, DisplayPacedFramesTryTheLargerSize) {
