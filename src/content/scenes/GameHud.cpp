@@ -269,14 +269,19 @@ GameObject* HardcoreLayout(Transform* canvas, MainController& controller) {
 void HornButton(Transform* parent) {
     GameObject* object = UiKit::Node(
         "Horn", parent, {UiKit::kBottomMiddle, {kRowInner, kRowY + kRowButton.y + 12.0f}, kRowButton});
-    UiKit::Picture(*object, "rounded", UiKit::kControl, true);
+    platform::Image* face = UiKit::Picture(*object, "rounded", UiKit::kControl, true);
     UiKit::Label("Label", object->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, kRowButton}, "HORN", kButtonText,
                  platform::TextAnchor::MiddleCenter, UiKit::kText, true);
     auto* sound = object->AddComponent<platform::AudioSource>();
     sound->clip = SoundLibrary::Get(SoundLibrary::Sound::Horn);
     sound->loop = true;
     sound->playOnAwake = false;
-    object->AddComponent<Horn>()->sound = sound;
+    auto* horn = object->AddComponent<Horn>();
+    horn->sound = sound;
+    // Lit while it sounds, whichever finger, key or pad button holds it.
+    auto* lamp = object->AddComponent<StateLamp>();
+    lamp->looks.push_back({face, UiKit::kAccent, UiKit::kControl});
+    lamp->is_on = [horn = platform::Ref<Horn>(horn)] { return horn && horn->sounding(); };
 }
 
 GameObject* SharedControls(Transform* canvas, MainController& controller) {

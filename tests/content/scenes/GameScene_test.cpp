@@ -410,6 +410,23 @@ TEST_F(GameSceneTest, DoorsAndLightsButtonsSayWhetherTheyAreOn) {
     EXPECT_EQ(Find<platform::Text>(std::string(Names::kReverser) + "/Reverse").color, forward_lit);
 }
 
+// The horn's button is lit for as long as the horn sounds, held by the key or a finger.
+TEST_F(GameSceneTest, TheHornButtonIsLitWhileItSounds) {
+    Load();
+    CloseBriefing();
+    auto& face = Find<platform::Image>(Names::kHornButton);
+    Step();
+    const platform::Color unlit = face.color;
+    auto& input = world.Service<platform::InputState>();
+    input.SetKey(platform::KeyCode::H, true);
+    Step(2);
+    ASSERT_TRUE(Find<Horn>(Names::kHornButton).sounding());
+    EXPECT_NE(face.color, unlit);
+    input.SetKey(platform::KeyCode::H, false);
+    Step(2);
+    EXPECT_EQ(face.color, unlit);
+}
+
 // A full-brake stop from 90 km/h lasts some 16 s; the squeal is heard only in its last few.
 TEST_F(GameSceneTest, BrakeSquealComesInTheLastSecondsOfAStop) {
     Load();
