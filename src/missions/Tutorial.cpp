@@ -227,9 +227,16 @@ std::string Tutorial::MarkedSide(int step) const {
     return "power";
 }
 
+void Tutorial::Skip() {
+    if (!first_time || !can_click) return;
+    EndLesson();
+    ShowBriefing(StaticData::CurrentLevel);
+}
+
 void Tutorial::SetText() {
     label->text = first_time ? Worded(part) : parts[lvl][part];
     if (buttonLabel) buttonLabel->text = first_time ? "NEXT" : "START";
+    if (skip_button) skip_button->SetActive(first_time && part == 0);
     if (!first_time) return;
     ShowMarks(part);
     OnLessonStep(part);

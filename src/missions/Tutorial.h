@@ -30,6 +30,8 @@ public:
     platform::Ref<platform::Text> missionLabel;
     // The caption of the panel's button: "NEXT" through the lesson, "START" on the briefing.
     platform::Ref<platform::Text> buttonLabel;
+    // Offered on the lesson's first step only: straight to the briefing (the settings can replay it).
+    platform::Ref<platform::GameObject> skip_button;
 
     static constexpr int kLessonSteps = 8;
     // Per general instruction, the marks over the controls it names (those of both layouts: only the
@@ -47,6 +49,8 @@ public:
     void ShowText();
     // The panel's tap: the next text of the slot, or, after the last one, the run.
     void Click();
+    // The lesson's SKIP: the lesson counts as taught, and the mission's briefing follows.
+    void Skip();
     // The lesson's instruction `step` as shown: a side it names is where its marked control sits in
     // the layout in use ("left" or "right" of the screen's middle).
     std::string Worded(int step) const;

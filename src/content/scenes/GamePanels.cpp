@@ -65,6 +65,12 @@ void Briefing(Transform* canvas, MainController& controller) {
                           UiKit::kPanelButton, kButtonText);
     close->onClick += platform::Bind(briefing, &Tutorial::Click);
     briefing->buttonLabel = close->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
+    platform::Button* skip = UiKit::PushButton("Skip", panel->transform(),
+                                               UiKit::Centred(-270.0f, -155.0f, {200.0f, kPanelButton.y}),
+                                               "SKIP", UiKit::kControl, kButtonText);
+    skip->onClick += [briefing = Ref<Tutorial>(briefing)] { briefing->Skip(); };
+    skip->gameObject()->SetActive(false);
+    briefing->skip_button = skip->gameObject();
     panel->SetActive(false);
     controller.tutor = briefing;
 }

@@ -65,6 +65,8 @@ inline constexpr const char* kAchievementClose = "GameCanvas/Achievement/Close";
 // Panels.
 inline constexpr const char* kBriefing = "GameCanvas/Tutorial";
 inline constexpr const char* kBriefingClose = "GameCanvas/Tutorial/Close";
+// On the driving lesson's first step: skip the lesson.
+inline constexpr const char* kLessonSkip = "GameCanvas/Tutorial/Skip";
 // The frames the driving lesson puts round the controls it names, one child "Mark" each.
 inline constexpr const char* kLessonMarks = "GameCanvas/LessonMarks";
 inline constexpr const char* kPassengerPopup = "GameCanvas/PassengerPopup";

@@ -184,4 +184,27 @@ TEST_F(GamePanelsTest, TheLessonNamesTheSideThePowerLeverIsOn) {
     }
 }
 
+// A new player may skip the lesson from its first step: the mission's briefing follows, and the lesson
+// is not shown again (the settings replay it).
+TEST_F(GamePanelsTest, TheLessonCanBeSkippedFromItsFirstStep) {
+    Load();
+    auto shown = [this](const char* path) { return Resolve(path)->activeInHierarchy(); };
+    const platform::Text& title = Find<platform::Text>(std::string(Names::kBriefing) + "/Title");
+    ASSERT_EQ(title.text, "Driving lesson");
+    EXPECT_TRUE(shown(Names::kLessonSkip));
+    Press(KeyCode::Return);
+    EXPECT_FALSE(shown(Names::kLessonSkip)) << "offered on the first step only";
+
+    // Left half-way, the lesson starts over on the next run.
+    Load();
+    const platform::Text& again = Find<platform::Text>(std::string(Names::kBriefing) + "/Title");
+    ASSERT_TRUE(shown(Names::kLessonSkip));
+    TapOn(Names::kLessonSkip);
+    EXPECT_EQ(again.text, "Mission 1");
+    EXPECT_FALSE(shown(Names::kLessonSkip));
+    EXPECT_FALSE(Resolve(Names::kLessonMarks)->activeSelf());
+    EXPECT_EQ(platform::Prefs::GetInt("first time", 1), 0) << "taught, as far as the game is concerned";
+    EXPECT_TRUE(mc->pause) << "the briefing still holds the run";
+}
+
 }  // namespace
