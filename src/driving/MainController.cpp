@@ -64,7 +64,6 @@ constexpr float kBackgroundTrainSpeed = 40.0f;
 constexpr float kBackgroundTrainEnd = 10.0f;
 // No train shows more than this on its speedometer, whatever its upgrades.
 constexpr float kTopSpeedKmh = 155.0f;
-constexpr int kPassengerRidePrice = 300;
 // Far more way-points than a train can pass in one step at any speed.
 constexpr int kMaxSkippedWayPoints = 500;
 constexpr int kLastMission = 15;

@@ -228,6 +228,8 @@ public:
     // An interstitial at the next calm moment (AdBreak).
     void RequestInterstitial();
     void ChooseSetting(int i);
+    static constexpr int kPassengerRidePrice = 300;
+    // Does nothing while the coins do not reach kPassengerRidePrice.
     void StartPassengerMode();
     // Only the current node and its neighbours stay active.
     void HideUnusedNodes();

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/StaticData.h"
 
 using platform::GameObject;
 using platform::Ref;
@@ -115,17 +116,27 @@ void PassengerOffer(Transform* canvas, MainController& controller) {
     GameObject* panel = UiKit::Panel("PassengerPopup", canvas, {720.0f, 380.0f});
     Transform* parent = panel->transform();
     Title(parent, 120.0f, "Ride as a passenger", UiKit::kText);
-    UiKit::Label("Text", parent, UiKit::Centred(0.0f, 20.0f, {640.0f, 110.0f}),
-                 "For 300 coins the train drives itself to the next station while you watch.", kBody);
-    auto back_to_the_run = [](MainController& c) {
+    const std::string offer = "For " + std::to_string(MainController::kPassengerRidePrice) +
+                              " coins the train drives itself to the next station while you watch.";
+    platform::Text* text =
+        UiKit::Label("Text", parent, UiKit::Centred(0.0f, 20.0f, {640.0f, 110.0f}), offer, kBody);
+    auto back_to_the_run = [text = Ref<platform::Text>(text), offer](MainController& c) {
+        text->text = offer;
         c.passengerPopup->SetActive(false);
         c.passengerButton->gameObject()->SetActive(!c.isPassenger);
         c.Resume();
     };
-    Choice("Start", parent, -135.0f, -120.0f, "RIDE", controller, [back_to_the_run](MainController& c) {
-        c.StartPassengerMode();
-        back_to_the_run(c);
-    });
+    Choice("Start", parent, -135.0f, -120.0f, "RIDE", controller,
+           [back_to_the_run, text = Ref<platform::Text>(text)](MainController& c) {
+               // Too few coins: the offer says so and stays, instead of closing on nothing.
+               if (StaticData::gold < MainController::kPassengerRidePrice) {
+                   text->text = "The ride costs " + std::to_string(MainController::kPassengerRidePrice) +
+                                " coins; you have " + std::to_string(StaticData::gold) + ".";
+                   return;
+               }
+               c.StartPassengerMode();
+               back_to_the_run(c);
+           });
     Choice("Cancel", parent, 135.0f, -120.0f, "NO, DRIVE", controller, back_to_the_run);
     panel->SetActive(false);
     controller.passengerPopup = panel;

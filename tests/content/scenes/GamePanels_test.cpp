@@ -207,4 +207,25 @@ TEST_F(GamePanelsTest, TheLessonCanBeSkippedFromItsFirstStep) {
     EXPECT_TRUE(mc->pause) << "the briefing still holds the run";
 }
 
+// RIDE with too few coins says why and leaves the offer up; with enough, the ride starts.
+TEST_F(GamePanelsTest, ARideTooDearSaysWhy) {
+    platform::Prefs::SetInt("first time", 0);
+    StaticData::CurrentLevel = 0;
+    Load();
+    StaticData::gold = 100;
+    mc->passengerPopup->SetActive(true);
+    mc->Pause();
+    TapOn(Names::kPassengerStart);
+    EXPECT_TRUE(Resolve(Names::kPassengerPopup)->activeSelf());
+    EXPECT_FALSE(mc->isPassenger);
+    EXPECT_EQ(Find<platform::Text>(std::string(Names::kPassengerPopup) + "/Text").text,
+              "The ride costs 300 coins; you have 100.");
+
+    StaticData::gold = 500;
+    TapOn(Names::kPassengerStart);
+    EXPECT_FALSE(Resolve(Names::kPassengerPopup)->activeSelf());
+    EXPECT_TRUE(mc->isPassenger);
+    EXPECT_EQ(StaticData::gold, 200);
+}
+
 }  // namespace
