@@ -27,15 +27,16 @@ void ShowDamage(platform::World& world, const std::string& damage) {
 }
 
 void Play(bool lasting) {
+    // The page's lifetime: neither is ever freed, as the page is what ends. The world comes first:
+    // the store, the seed and the scenes are its own.
+    auto* world = new platform::World();
+    auto* app = new platform::WebApp();
     if (lasting)
         GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve("")),
                                 platform::WebStorage::Flush);
     else
         GameStart::InstallUnsavedStore("this browser keeps no saved games");
     GameStart::Prepare(std::nullopt);
-    // The page's lifetime: neither is ever freed, as the page is what ends.
-    auto* world = new platform::World();
-    auto* app = new platform::WebApp();
     try {
         StaticData::Init();
         if (!GameStart::OpenFirstScene(*world, "Menu", true)) {

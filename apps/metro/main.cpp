@@ -189,14 +189,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // First: the store, the seed, the scenes and the transport are the world's.
+    platform::World world;
     GameStart::InstallStore(platform::DataDir::PrefsFile(platform::DataDir::Resolve(options.data_dir)));
     GameStart::Prepare(options.seed);
     // The window plays online: the menu's banner downloads its list and picture, and links open in
     // the browser or the store.
     platform::Web::SetTransport(std::make_shared<platform::CurlTransport>());
     platform::Application::SetUrlOpener(platform::Application::SystemOpener());
-
-    platform::World world;
     ShowcaseScene::Register();
     const int code = Play(world, options);
     if (!platform::Prefs::Save())

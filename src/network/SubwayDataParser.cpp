@@ -13,6 +13,7 @@
 #include "network/RailData.h"
 #include "network/SubwayData.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -289,10 +290,11 @@ bool WriteFile(const Json& json, const std::filesystem::path& path) {
     return true;
 }
 
-std::filesystem::path& ChosenAssetsRoot() {
-    static std::filesystem::path root;
-    return root;
-}
+// A service of the world, so each run reads the folder it was given.
+struct ChosenAssets {
+    explicit ChosenAssets(platform::World&) {}
+    std::filesystem::path root;
+};
 
 }  // namespace
 
@@ -309,12 +311,14 @@ void SubwayDataParser::Load(const std::filesystem::path& assets_root) {
 }
 
 std::filesystem::path SubwayDataParser::DefaultAssetsRoot() {
-    const std::filesystem::path& chosen = ChosenAssetsRoot();
-    return chosen.empty() ? std::filesystem::path(METRO_ASSETS_DIR) : chosen;
+    // Tools and tests outside any run read the repository's folder.
+    const platform::World* world = platform::World::CurrentOrNull();
+    const ChosenAssets* chosen = world ? world->FindService<ChosenAssets>() : nullptr;
+    return chosen && !chosen->root.empty() ? chosen->root : std::filesystem::path(METRO_ASSETS_DIR);
 }
 
 void SubwayDataParser::UseAssetsRoot(const std::filesystem::path& root) {
-    ChosenAssetsRoot() = root;
+    platform::World::CurrentService<ChosenAssets>().root = root;
 }
 
 std::filesystem::path SubwayDataParser::LinesFile(const std::filesystem::path& assets_root) {

@@ -29,11 +29,11 @@ public:
     // Replaces `data`; a missing or malformed bundle leaves it empty.
     void Load(const std::filesystem::path& assets_root = DefaultAssetsRoot());
 
-    // The assets folder the process reads: the repository's, fixed at build time, unless UseAssetsRoot
-    // chose another.
+    // The assets folder the current world reads: the repository's, fixed at build time, unless
+    // UseAssetsRoot chose another for it.
     static std::filesystem::path DefaultAssetsRoot();
-    // Points later reads at `root` (empty: back to the repository's folder), so a run can take its
-    // lines, rails and config from a folder of generated ones without a rebuild.
+    // Points the current world's later reads at `root` (empty: back to the repository's folder), so
+    // a run can take its lines, rails and config from a folder of generated ones without a rebuild.
     static void UseAssetsRoot(const std::filesystem::path& root);
     static std::filesystem::path LinesFile(const std::filesystem::path& assets_root);
     static std::filesystem::path RailFile(const std::string& set, const std::string& template_name,

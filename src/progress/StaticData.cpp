@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBatch.h"
 #include "progress/Achievements.h"
@@ -14,24 +15,6 @@
 using platform::Log;
 using platform::Prefs;
 
-bool StaticData::Loaded;
-int StaticData::LastLevel;
-int StaticData::LastUsLevel;
-int StaticData::LastUkLevel;
-int StaticData::LastJapLevel;
-int StaticData::LastFourLevel;
-int StaticData::LastFiveLevel;
-int StaticData::CurrentLevel;
-int StaticData::LastLine;
-int StaticData::CurrentLine;
-int StaticData::SelectedTrain;
-int StaticData::gold;
-bool StaticData::first_time;
-std::vector<std::map<UpgradeType, Upgrade>> StaticData::Upgrades;
-std::map<std::string, Achivment> StaticData::achivments;
-std::map<std::pair<int, int>, int> StaticData::best_stars;
-std::vector<Mission> StaticData::missions;
-std::vector<TrainInfo> StaticData::trains;
 
 namespace {
 
@@ -171,24 +154,29 @@ constexpr std::array<MissionRow, 10> kLine5{{
 // Entry k - 1 is line k.
 constexpr std::array<std::span<const MissionRow>, 5> kMissionTables{kLine1, kLine2, kLine3, kLine4, kLine5};
 
-// Reset is the one place that knows the process-start values; running it here, after the fields above
-// are constructed, gives them those values before main.
-[[maybe_unused]] const bool process_started = (StaticData::Reset(), true);
-
 }  // namespace
 
+StaticData::Values::Values(platform::World&) {
+    Reset(*this);
+}
+
 void StaticData::Reset() {
-    Loaded = false;
-    DefaultProgress();
-    CurrentLevel = 0;
-    LastLine = 1;
-    CurrentLine = 1;
-    SelectedTrain = 0;
-    Upgrades.clear();
-    achivments.clear();
-    best_stars.clear();
-    missions.clear();
-    trains = Catalogue();
+    Reset(platform::World::CurrentService<Values>());
+}
+
+// The one place that knows the process-start values.
+void StaticData::Reset(Values& values) {
+    values.Loaded = false;
+    values.CurrentLevel = 0;
+    values.LastLine = 1;
+    values.CurrentLine = 1;
+    values.SelectedTrain = 0;
+    values.Upgrades.clear();
+    values.achivments.clear();
+    values.best_stars.clear();
+    values.missions.clear();
+    values.trains = Catalogue();
+    DefaultProgress(values);
 }
 
 void StaticData::Init() {
@@ -199,7 +187,7 @@ void StaticData::Init() {
 }
 
 void StaticData::InitUpgrades() {
-    Upgrades.assign(kUpgradeEntries, default_upgrade_obj());
+    Upgrades->assign(kUpgradeEntries, default_upgrade_obj());
 }
 
 std::map<UpgradeType, Upgrade> StaticData::default_upgrade_obj() {
@@ -275,19 +263,19 @@ void StaticData::LoadTrain(std::size_t index) {
 }
 
 void StaticData::LoadDefault() {
-    DefaultProgress();
+    DefaultProgress(platform::World::CurrentService<Values>());
     Save();
 }
 
-void StaticData::DefaultProgress() {
-    LastLevel = 1;
-    LastUsLevel = 1;
-    LastUkLevel = 1;
-    LastJapLevel = 1;
-    LastFourLevel = 1;
-    LastFiveLevel = 1;
-    gold = 0;
-    first_time = true;
+void StaticData::DefaultProgress(Values& values) {
+    values.LastLevel = 1;
+    values.LastUsLevel = 1;
+    values.LastUkLevel = 1;
+    values.LastJapLevel = 1;
+    values.LastFourLevel = 1;
+    values.LastFiveLevel = 1;
+    values.gold = 0;
+    values.first_time = true;
 }
 
 void StaticData::Save() {
@@ -323,7 +311,7 @@ Mission& StaticData::GetMission(int ID) {
                  ") holds no mission " + std::to_string(ID) + "; using an empty mission");
     // Handed out by reference like the real records, so a caller that writes into it must not leave
     // its change for the next caller.
-    static Mission none("", "", 0);
+    Mission& none = platform::World::CurrentService<Values>().none;
     none = Mission("", "", 0);
     return none;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/WorldField.h"
 #include "platform/prefs/Setting.h"
 #include "progress/Achivment.h"
 #include "progress/Mission.h"
@@ -13,8 +14,9 @@
 #include "progress/UpgradeType.h"
 
 // Player progress, the train catalogue with its upgrade tracks and the current line's missions, for the
-// whole process: scenes come and go, this stays, and it is the only code that touches the progress
-// entries of the settings store. Main thread only.
+// whole run: scenes come and go, this stays, and it is the only code that touches the progress
+// entries of the settings store. The values are the current world's (each run has its own); the
+// names below read and write them like static fields. The world's thread only.
 //
 // Whoever changes coins, unlock counters or purchases calls Save right after; Save does not flush, the
 // store keeps its own policy. Line and mission numbers are 1-based; mission 0 is free ride.
@@ -28,36 +30,61 @@ public:
     // The range of the unlock counters, from 1.
     static constexpr int kMissions = 15;
 
-    static bool Loaded;
+    // The fields, as a world holds them; a new world's are those of a new process (see Reset).
+    struct Values {
+        explicit Values(platform::World&);
+        bool Loaded = false;
+        int LastLevel = 0;
+        int LastUsLevel = 0;
+        int LastUkLevel = 0;
+        int LastJapLevel = 0;
+        int LastFourLevel = 0;
+        int LastFiveLevel = 0;
+        int CurrentLevel = 0;
+        int LastLine = 0;
+        int CurrentLine = 0;
+        int SelectedTrain = 0;
+        int gold = 0;
+        bool first_time = false;
+        std::vector<std::map<UpgradeType, Upgrade>> Upgrades;
+        std::map<std::string, Achivment> achivments;
+        std::map<std::pair<int, int>, int> best_stars;
+        std::vector<Mission> missions;
+        std::vector<TrainInfo> trains;
+        // What GetMission hands out for a number the table lacks.
+        Mission none{"", "", 0};
+    };
+
+    static constexpr platform::WorldField<Values, &Values::Loaded> Loaded{};
     // Stored and reloaded only; nothing in play depends on it.
-    static int LastLevel;
+    static constexpr platform::WorldField<Values, &Values::LastLevel> LastLevel{};
     // Unlock counters (highest mission unlocked) of lines 1 to 5.
-    static int LastUsLevel;
-    static int LastUkLevel;
-    static int LastJapLevel;
-    static int LastFourLevel;
-    static int LastFiveLevel;
+    static constexpr platform::WorldField<Values, &Values::LastUsLevel> LastUsLevel{};
+    static constexpr platform::WorldField<Values, &Values::LastUkLevel> LastUkLevel{};
+    static constexpr platform::WorldField<Values, &Values::LastJapLevel> LastJapLevel{};
+    static constexpr platform::WorldField<Values, &Values::LastFourLevel> LastFourLevel{};
+    static constexpr platform::WorldField<Values, &Values::LastFiveLevel> LastFiveLevel{};
     // Run choice, never stored.
-    static int CurrentLevel;
+    static constexpr platform::WorldField<Values, &Values::CurrentLevel> CurrentLevel{};
     // Highest line unlocked.
-    static int LastLine;
-    static int CurrentLine;
+    static constexpr platform::WorldField<Values, &Values::LastLine> LastLine{};
+    static constexpr platform::WorldField<Values, &Values::CurrentLine> CurrentLine{};
     // Index into trains; never stored, so every process starts with train 0.
-    static int SelectedTrain;
+    static constexpr platform::WorldField<Values, &Values::SelectedTrain> SelectedTrain{};
     // Never negative.
-    static int gold;
+    static constexpr platform::WorldField<Values, &Values::gold> gold{};
     // Stored and reloaded only; nothing clears it.
-    static bool first_time;
+    static constexpr platform::WorldField<Values, &Values::first_time> first_time{};
     // Entry i holds the tracks of train i.
-    static std::vector<std::map<UpgradeType, Upgrade>> Upgrades;
+    static constexpr platform::WorldField<Values, &Values::Upgrades> Upgrades{};
     // By achievement key (Achievements holds the rules); stored with the rest of the progress.
-    static std::map<std::string, Achivment> achivments;
+    static constexpr platform::WorldField<Values, &Values::achivments> achivments{};
     // The most stars won on each mission, by (line, mission); BestStars reads and keeps them.
-    static std::map<std::pair<int, int>, int> best_stars;
+    static constexpr platform::WorldField<Values, &Values::best_stars> best_stars{};
     // The table of the line chosen last with a table (SetMissions); entry k - 1 is mission k.
-    static std::vector<Mission> missions;
+    static constexpr platform::WorldField<Values, &Values::missions> missions{};
     // Index = train number.
-    static std::vector<TrainInfo> trains;
+    static constexpr platform::WorldField<Values, &Values::trains> trains{};
 
     // The first call builds the upgrade tracks and loads (or creates) the saved progress; later calls
     // keep what is in memory.
@@ -92,8 +119,9 @@ public:
     static void Reset();
 
 private:
+    static void Reset(Values& values);
     // The unlock counters, coins and first-start flag of a new player.
-    static void DefaultProgress();
+    static void DefaultProgress(Values& values);
     static constexpr const char* _gold = "gold";
     static constexpr const char* _level = "level";
     static constexpr const char* _usLevel = "usLevel";

@@ -133,6 +133,8 @@ ScenarioRunner::Json ScenarioRunner::StoredEntries() {
 }
 
 void ScenarioRunner::Open(platform::World& world, const Scenario& scenario, const Settings& settings) {
+    // The assets root, the store, the progress, the seed and the scenes set here are the world's.
+    const platform::World::CurrentScope current(world);
     UseAssets(settings.assets_dir);
     InstallStore(settings.data_dir);
     WritePrefs(scenario.prefs);
@@ -161,7 +163,7 @@ std::vector<std::string> ScenarioRunner::ListWidgets(const Scenario& scenario, c
 }
 
 ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Settings& settings,
-                                         const Sink& sink) {
+                                         const Sink& sink, std::string* save_problem) {
     platform::World world;
     Open(world, scenario, settings);
     AddDriver(world, scenario);
@@ -195,6 +197,7 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
     });
     // A store that cannot keep anything (another copy holds the folder) saved nothing, whatever it took.
     const bool saved = platform::Prefs::Save() && platform::Prefs::SaveProblem().empty();
+    if (!saved && save_problem) *save_problem = platform::Prefs::SaveProblem();
 
     const char* outcome = recorder.outcome() == EventRecorder::Outcome::Win    ? "win"
                           : recorder.outcome() == EventRecorder::Outcome::Lose ? "lose"

@@ -38,9 +38,11 @@ public:
     };
 
     // Every event line goes to `sink` as its frame ends, the summary line last; the summary is also
-    // returned. Throws ScenarioError for what the game has no content for (a line it lacks, missions
-    // of a line without a table), std::runtime_error when the run cannot be set up at all.
-    static Json Run(const Scenario& scenario, const Settings& settings, const Sink& sink);
+    // returned, and when its "saved" is false, why into `save_problem` (the store goes with the run).
+    // Throws ScenarioError for what the game has no content for (a line it lacks, missions of a line
+    // without a table), std::runtime_error when the run cannot be set up at all.
+    static Json Run(const Scenario& scenario, const Settings& settings, const Sink& sink,
+                    std::string* save_problem = nullptr);
 
     // One line per widget of the scenario's scene after its first frame, in scene order: its object
     // path, "button" or "slider", and "shown", "locked" (shown, not pressable) or "hidden".

@@ -11,7 +11,6 @@
 #include "platform/app/CommandLineNumber.h"
 #include "platform/core/BrokenAsset.h"
 #include "platform/core/EchoedText.h"
-#include "platform/prefs/Prefs.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScenarioRunner.h"
@@ -82,13 +81,13 @@ int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std:
                 out << line << '\n';
             return kSimulated;
         }
-        const ScenarioRunner::Json summary =
-            ScenarioRunner::Run(scenario, arguments.settings, [&out](const ScenarioRunner::Json& line) {
-                out << line.dump() << '\n' << std::flush;
-            });
+        std::string save_problem;
+        const ScenarioRunner::Json summary = ScenarioRunner::Run(
+            scenario, arguments.settings,
+            [&out](const ScenarioRunner::Json& line) { out << line.dump() << '\n' << std::flush; },
+            &save_problem);
         if (!summary["saved"].get<bool>()) {
-            err << "metro-sim: the run's progress could not be saved: " << platform::Prefs::SaveProblem()
-                << '\n';
+            err << "metro-sim: the run's progress could not be saved: " << save_problem << '\n';
             return kNotSaved;
         }
         return kSimulated;

@@ -7,7 +7,7 @@
 #include "platform/render/RenderSettings.h"
 #include "progress/StaticData.h"
 #include "support/EveryMission.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -17,10 +17,8 @@ Color Grey(float value) {
     return {value, value, value, 1.0f};
 }
 
-class DayAndNightTest : public WorldTest {
+class DayAndNightTest : public ProgressTest {
 protected:
-    DayAndNightTest() { StaticData::Reset(); }
-
     // A fresh component, as each run's scene has, past its first frame.
     DayAndNight& Run() {
         auto* object = platform::GameObject::Create("DayAndNight");

@@ -7,15 +7,14 @@
 #include "platform/core/GameObject.h"
 #include "progress/StaticData.h"
 #include "support/EveryMission.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
 // A controller that only names the player's train, and the scene's rain.
-class SetWeatherOnLevelTest : public WorldTest {
+class SetWeatherOnLevelTest : public ProgressTest {
 protected:
     SetWeatherOnLevelTest() {
-        StaticData::Reset();
         auto* controller = platform::GameObject::Create("controller")->AddComponent<MainController>();
         controller->SetEnabled(false);
         controller->player = platform::GameObject::Create("train")->AddComponent<MainTrain>();

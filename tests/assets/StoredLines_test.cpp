@@ -22,6 +22,7 @@
 #include "progress/StaticData.h"
 #include "support/LineInvariants.h"
 #include "support/WorldFixture.h"
+#include "platform/core/World.h"
 
 using namespace platform;
 
@@ -176,6 +177,7 @@ TEST_F(StoredLinesTest, EveryStopSignLiesNearAWayPointOfItsTrack) {
 
 // A mission whose start or finish its line lacks starts somewhere else or can never be won.
 TEST(StoredLinesMissions, EveryMissionRunsBetweenTwoStationsOfItsLine) {
+    const platform::World tables;
     for (size_t k = 0; k < Recipes().size(); ++k) {
         const std::vector<std::string>& stations = Recipes()[k].stations;
         StaticData::Reset();
@@ -189,7 +191,6 @@ TEST(StoredLinesMissions, EveryMissionRunsBetweenTwoStationsOfItsLine) {
             EXPECT_NE(std::ranges::find(stations, m.station_finish), stations.end()) << where;
         }
     }
-    StaticData::Reset();
 }
 
 TEST(StoredLinesMissions, EveryStationTheBriefingsOfLinesFourAndFiveNameIsOnItsLine) {

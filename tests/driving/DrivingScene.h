@@ -48,7 +48,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace driving_test {
 
@@ -91,11 +91,9 @@ inline std::shared_ptr<RailData> LoopRail() {
     return rail;
 }
 
-class DrivingTest : public WorldTest {
+class DrivingTest : public ProgressTest {
 protected:
     void SetUp() override {
-        platform::Prefs::SetStore(nullptr);
-        StaticData::Reset();
         StaticData::Init();
         StaticData::CurrentLine = 1;
         StaticData::CurrentLevel = 1;
@@ -113,8 +111,6 @@ protected:
     // A missing reference or any other engine error anywhere in the run fails the test.
     void TearDown() override {
         for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
 
     // Builds the scene; the next frame starts the run.

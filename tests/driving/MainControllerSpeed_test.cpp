@@ -3,23 +3,22 @@
 
 #include "driving/DrivingScene.h"
 #include "platform/ui/Slider.h"
+#include "support/ProgressFixture.h"
 
 using namespace driving_test;
 
 namespace {
 
 // A bare controller: no run, only the speed model with flat curves (0.5 up, 0.05 down per step).
-class SpeedModelTest : public WorldTest {
+class SpeedModelTest : public ProgressTest {
 protected:
     void SetUp() override {
-        StaticData::Reset();
         StaticData::Init();
         mc = GameObject::Create("Controller")->AddComponent<MainController>();
         mc->player = GameObject::Create("Player")->AddComponent<MainTrain>();
         mc->spd_plus_delta = platform::AnimationCurve::Constant(0.0f, 1.0f, 0.5f);
         mc->spd_minus_delta = platform::AnimationCurve::Constant(0.0f, 1.0f, 0.05f);
     }
-    void TearDown() override { StaticData::Reset(); }
 
     MainController* mc = nullptr;
 };

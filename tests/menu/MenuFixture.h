@@ -15,16 +15,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 // The "Menu" scene as the game loads it, a fresh process's progress, and a player's finger: widgets
 // are found by their object paths and only what is shown and pressable can be pressed. Any error
 // line in the log fails the test.
-class MenuTest : public WorldTest {
+class MenuTest : public ProgressTest {
 protected:
     void SetUp() override {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
         MenuController::load_upgrade = false;
         RegisterScenes();
     }
@@ -32,8 +30,6 @@ protected:
     void TearDown() override {
         for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
         MenuController::load_upgrade = false;
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
 
     // Loads the menu and runs its first frame; `gold` coins are stored first when given.

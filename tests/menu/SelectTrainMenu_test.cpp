@@ -11,17 +11,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
 using platform::GameObject;
 
-class SelectTrainMenuTest : public WorldTest {
+class SelectTrainMenuTest : public ProgressTest {
 protected:
     SelectTrainMenuTest() {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
         StaticData::Init();
         GameObject* object = GameObject::Create("Carousel");
         object->SetActive(false);
@@ -41,10 +39,6 @@ protected:
         carousel->next_button = GameObject::Create("next")->AddComponent<platform::Button>();
         carousel->prev_button = GameObject::Create("prev")->AddComponent<platform::Button>();
         carousel->prev_button->interactable = false;
-    }
-    ~SelectTrainMenuTest() override {
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
     static platform::Text* Text(const char* name) {
         return GameObject::Create(name)->AddComponent<platform::Text>();

@@ -11,17 +11,15 @@
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
 #include "progress/Upgrade.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
 using platform::GameObject;
 
-class UpgradeItemTest : public WorldTest {
+class UpgradeItemTest : public ProgressTest {
 protected:
     UpgradeItemTest() {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
         StaticData::Init();
         GameObject* object = GameObject::Create("Row");
         object->SetActive(false);
@@ -31,10 +29,6 @@ protected:
         row->price_label = GameObject::Create("price")->AddComponent<platform::Text>();
         row->money = GameObject::Create("money")->AddComponent<platform::Text>();
         row->buy_button = GameObject::Create("buy");
-    }
-    ~UpgradeItemTest() override {
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
     UpgradeItem* row = nullptr;
 };

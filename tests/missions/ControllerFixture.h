@@ -10,16 +10,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 // The run's controller with just what the run display and the mission rules reach through it: the
 // head car's cabin and entry markers, the outcome text and the free-ride buttons. Its own frame hooks
 // are off, so only the tests drive it.
-class ControllerTest : public WorldTest {
+class ControllerTest : public ProgressTest {
 protected:
     ControllerTest() {
-        platform::Prefs::SetStore(nullptr);
-        StaticData::Reset();
         auto* object = platform::GameObject::Create("controller");
         controller = object->AddComponent<MainController>();
         controller->SetEnabled(false);

@@ -21,14 +21,12 @@
 #include "progress/StaticData.h"
 #include "sim/Scenario.h"
 #include "sim/ScriptPlayer.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
-class OnFootScene : public WorldTest {
+class OnFootScene : public ProgressTest {
 public:
     void SetUp() override {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
         platform::Prefs::SetInt("gold", 500);
-        StaticData::Reset();
         StaticData::missions.clear();
         StaticData::CurrentLine = 1;
         StaticData::CurrentLevel = 0;
@@ -39,11 +37,6 @@ public:
         mc = MainController::Instance.get();
         figure = mc->fpsController.get();
         player = figure->GetComponent<EnterExitPlayer>();
-    }
-
-    void TearDown() override {
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
 
     // Runs the script's steps (a JSON array) frame by frame until `until` seconds of the run.

@@ -22,7 +22,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace passengers_test {
 
@@ -30,7 +30,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector3;
 
-class BoardingTest : public WorldTest {
+class BoardingTest : public ProgressTest {
 protected:
     static constexpr int kStartGold = 100;
     static constexpr float kCarLength = 20.0f;
@@ -40,8 +40,6 @@ protected:
 
     BoardingTest() {
         platform::Random::InitState(7);
-        platform::Prefs::SetStore(nullptr);
-        StaticData::Reset();
         StaticData::gold = kStartGold;
 
         controller = GameObject::Create("controller")->AddComponent<MainController>();

@@ -7,30 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/StaticData.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
 using platform::Prefs;
 using Report = std::function<Achievements::Earned(int step)>;
 
-class AchievementsTest : public ::testing::Test {
+class AchievementsTest : public ProgressTest {
 protected:
-    void SetUp() override {
-        Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
-        StaticData::Init();
-    }
-    void TearDown() override {
-        Prefs::SetStore(nullptr);
-        StaticData::Reset();
-    }
-    static void StartNewProcess() {
-        StaticData::Reset();
-        StaticData::Init();
-    }
+    void SetUp() override { StaticData::Init(); }
 };
 
 struct RuleCase {

@@ -4,29 +4,17 @@
 
 #include <memory>
 
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/StaticData.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
 using platform::Prefs;
 
-class BestStarsTest : public ::testing::Test {
+class BestStarsTest : public ProgressTest {
 protected:
-    void SetUp() override {
-        Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
-        StaticData::Init();
-    }
-    void TearDown() override {
-        Prefs::SetStore(nullptr);
-        StaticData::Reset();
-    }
-    static void StartNewProcess() {
-        StaticData::Reset();
-        StaticData::Init();
-    }
+    void SetUp() override { StaticData::Init(); }
 };
 
 TEST_F(BestStarsTest, OnlyABetterResultReplacesTheBestAndEachMissionKeepsItsOwn) {

@@ -4,23 +4,18 @@
 #include <string>
 
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
 using platform::LogLevel;
 
-class StaticDataMissionsTest : public ::testing::Test {
+class StaticDataMissionsTest : public ProgressTest {
 protected:
-    void SetUp() override { StaticData::Reset(); }
-    void TearDown() override { StaticData::Reset(); }
-
     static void SetLine(int line) {
         StaticData::CurrentLine = line;
         StaticData::SetMissions();
     }
-
-    LogCapture log;
 };
 
 TEST_F(StaticDataMissionsTest, EveryMissionOfEveryLineIsWhole) {

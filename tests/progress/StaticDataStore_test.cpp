@@ -21,8 +21,8 @@
 #include "progress/BestStars.h"
 #include "progress/StaticData.h"
 #include "support/KillingVfs.h"
+#include "support/ProgressFixture.h"
 #include "support/StoreLock.h"
-#include "support/WorldFixture.h"
 
 namespace {
 
@@ -60,14 +60,8 @@ std::string Describe(const Stored& stored) {
     return text;
 }
 
-class StaticDataStoreTest : public ::testing::Test {
+class StaticDataStoreTest : public ProgressTest {
 protected:
-    void SetUp() override { StaticData::Reset(); }
-    void TearDown() override {
-        Prefs::SetStore(nullptr);
-        StaticData::Reset();
-    }
-
     std::filesystem::path File() const { return scratch.Path() / "prefs.sqlite"; }
 
     // The progress a player has before the mission is won.
@@ -94,7 +88,6 @@ protected:
     }
 
     platform::prefs_test::ScratchDir scratch;
-    LogCapture log;
 };
 
 // True for the progress after WinMission, every entry of it.

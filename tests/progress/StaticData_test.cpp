@@ -10,7 +10,7 @@
 
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -18,28 +18,11 @@ using enum UpgradeType;
 using platform::LogLevel;
 using platform::Prefs;
 
-class StaticDataTest : public ::testing::Test {
+class StaticDataTest : public ProgressTest {
 protected:
-    void SetUp() override {
-        Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
-    }
-    void TearDown() override {
-        Prefs::SetStore(nullptr);
-        StaticData::Reset();
-    }
-
-    // What a new process does with the store as it is now.
-    static void StartNewProcess() {
-        StaticData::Reset();
-        StaticData::Init();
-    }
-
     static int TrackLevel(std::size_t train, UpgradeType type) {
         return StaticData::Upgrades[train][type].level;
     }
-
-    LogCapture log;
 };
 
 TEST_F(StaticDataTest, ProcessStartsWithTheCatalogueAndNoChoice) {
@@ -282,8 +265,7 @@ TEST_F(StaticDataTest, EntriesMissingBesideGoldReadAsAFirstStartWroteThem) {
     StaticData::Init();
 
     EXPECT_EQ(StaticData::gold, 50);
-    for (int counter :
-         {StaticData::LastLevel, StaticData::LastUsLevel, StaticData::LastUkLevel, StaticData::LastJapLevel,
+    for (int counter : std::initializer_list<int>{StaticData::LastLevel, StaticData::LastUsLevel, StaticData::LastUkLevel, StaticData::LastJapLevel,
           StaticData::LastFourLevel, StaticData::LastFiveLevel, StaticData::LastLine}) {
         EXPECT_EQ(counter, 1);
     }

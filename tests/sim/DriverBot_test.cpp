@@ -9,6 +9,7 @@
 
 #include "progress/StaticData.h"
 #include "sim/SimRun.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void PrintTo(const MissionCase& c, std::ostream* os) {
 }
 
 Mission MissionOf(const MissionCase& c) {
-    StaticData::Reset();
+    const platform::World tables;
     StaticData::CurrentLine = c.line;
     StaticData::SetMissions();
     return StaticData::GetMission(c.mission);

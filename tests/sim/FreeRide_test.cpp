@@ -11,6 +11,7 @@
 #include "progress/StaticData.h"
 #include "progress/UpgradeType.h"
 #include "sim/SimRun.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -158,8 +159,10 @@ TEST(FreeRide, CallingAtAPlatformAgainBoardsEachPassengerOnce) {
     EXPECT_EQ(run.summary()["outcome"], "none");
     EXPECT_EQ(run.Events("direction").size(), 2u);
 
-    const int capacity = static_cast<int>(
-        StaticData::Upgrades.at(StaticData::SelectedTrain).at(UpgradeType::Capacity).Value());
+    const platform::World tracks;  // the base train's, as the run had them
+    StaticData::InitUpgrades();
+    const int capacity =
+        static_cast<int>(StaticData::Upgrades.at(0).at(UpgradeType::Capacity).Value());
     ASSERT_GT(capacity, 0);
     std::map<std::pair<std::string, bool>, int> visits;
     bool called_again = false;

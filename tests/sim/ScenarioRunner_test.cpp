@@ -9,6 +9,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/ScratchDir.h"
+#include "platform/prefs/SqlitePrefs.h"
 #include "sim/ScenarioError.h"
 #include "sim/SimRun.h"
 #include "support/WorldFixture.h"
@@ -33,15 +37,25 @@ void PrintTo(const ProgressCase& c, std::ostream* os) {
 
 class RunEnd : public ::testing::TestWithParam<ProgressCase> {};
 
+// The store a run in `data_dir` left behind, every entry.
+Json StoredIn(const std::filesystem::path& data_dir) {
+    const platform::World reader;
+    platform::Prefs::SetStore(platform::SqlitePrefs::Open(platform::DataDir::PrefsFile(platform::DataDir::Resolve(data_dir.string()))));
+    return ScenarioRunner::StoredEntries();
+}
+
 TEST_P(RunEnd, SavesTheProgressTheSummaryShows) {
-    const SimRun run = SimRun::Of(GetParam().scenario);
+    const platform::prefs_test::ScratchDir data_dir;
+    ScenarioRunner::Settings settings;
+    settings.data_dir = data_dir.Path().string();
+    const SimRun run = SimRun::Of(GetParam().scenario, settings);
     const Json& summary = run.summary();
 
     EXPECT_EQ(summary["outcome"], GetParam().outcome);
     EXPECT_EQ(summary["gold"], GetParam().gold);
     EXPECT_EQ(summary["prefs"]["gold"], GetParam().gold);
     EXPECT_EQ(summary["prefs"][GetParam().entry], GetParam().stored);
-    EXPECT_EQ(summary["prefs"], ScenarioRunner::StoredEntries()) << "the summary shows the store as it is";
+    EXPECT_EQ(summary["prefs"], StoredIn(data_dir.Path())) << "the summary shows the store as it is";
     EXPECT_EQ(summary["prefs"]["Train0"], "0,0,0,True");
 }
 

@@ -14,9 +14,9 @@ struct SimRun {
     // Every line, the summary last.
     std::vector<Json> lines;
 
-    static SimRun Of(const std::string& scenario) {
+    static SimRun Of(const std::string& scenario, const ScenarioRunner::Settings& settings = {}) {
         SimRun run;
-        ScenarioRunner::Run(Scenario::Parse(scenario), {},
+        ScenarioRunner::Run(Scenario::Parse(scenario), settings,
                             [&run](const Json& line) { run.lines.push_back(line); });
         return run;
     }

@@ -24,6 +24,7 @@ struct Demand {
 class SpeedModelMatchesTheController : public ::testing::TestWithParam<int> {};
 
 TEST_P(SpeedModelMatchesTheController, ForEveryDemand) {
+    platform::World world;
     platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
     // Train 0 with its Engine and Brakes upgrades at the level of the case.
     platform::Prefs::SetInt("gold", 0);
@@ -33,7 +34,6 @@ TEST_P(SpeedModelMatchesTheController, ForEveryDemand) {
     StaticData::CurrentLine = 1;
     StaticData::CurrentLevel = 0;
     StaticData::SetMissions();
-    platform::World world;
     RegisterScenes();
     ASSERT_TRUE(platform::SceneManager::LoadSceneNow(world, "Game"));
     platform::Loop::HeadlessFrame(world);

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "platform/core/MainThreadQueue.h"
 #include "platform/curl/CurlTransport.h"
 #include "platform/net/NetPolicy.h"
 #include "platform/net/Web.h"
@@ -11,23 +10,18 @@
 // A world whose downloads go through libcurl to a server of the test's own on 127.0.0.1.
 class WebTest : public WorldTest {
 protected:
-    WebTest() : previous_(platform::Web::SetTransport(std::make_shared<platform::CurlTransport>())) {
-        platform::MainThreadQueue::Clear();
+    WebTest() {
+        platform::Web::SetTransport(std::make_shared<platform::CurlTransport>());
         platform::NetPolicy::SetLoopbackOnly(true);
     }
-    ~WebTest() override {
-        platform::Web::SetTransport(previous_);
-        platform::MainThreadQueue::Clear();
-    }
+    // The transport goes before the server it may still be talking to.
+    ~WebTest() override { platform::Web::SetTransport(nullptr); }
 
     // Steps frames until `done` holds or about `seconds` of wall time pass; returns `done()`.
     template <class Predicate>
     bool StepUntil(Predicate done, double seconds = 5.0);
 
     LoopbackHttpServer server;
-
-private:
-    std::shared_ptr<platform::WebTransport> previous_;
 };
 
 #include <chrono>

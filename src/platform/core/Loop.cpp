@@ -13,6 +13,8 @@ static_assert(TimeState{}.max_fixed_steps_per_frame * TimeState{}.fixed_delta_ti
               "the longest frame a window hands the loop must be covered by its physics steps");
 
 void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
+    // Whatever the frame runs reads its per-run state (random numbers, progress, ...) from here.
+    const World::CurrentScope current(world);
     TimeState& t = world.time();
     t.frame_count += 1;
     t.unscaled_delta_time = static_cast<float>(real_seconds);
@@ -29,7 +31,7 @@ void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
     // 1. Input and pointer events: widgets see this frame's presses before any game code runs.
     //    Replies from other threads (downloads, network time) arrive here too, like input.
     if (hooks.input) hooks.input();
-    MainThreadQueue::RunPending();
+    world.Service<MainThreadQueue>().RunPending();
 
     // 2. Start for components created since the last frame (and those enabled since).
     world.RunStarts();

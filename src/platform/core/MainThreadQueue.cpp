@@ -2,36 +2,32 @@
 
 #include <utility>
 
+#include "platform/core/World.h"
+
 namespace platform {
 
-std::mutex& MainThreadQueue::Mutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::vector<std::function<void()>>& MainThreadQueue::Pending() {
-    static std::vector<std::function<void()>> pending;
-    return pending;
+std::shared_ptr<MainThreadQueue> MainThreadQueue::Shared() {
+    return World::Current().SharedService<MainThreadQueue>();
 }
 
 void MainThreadQueue::Post(std::function<void()> call) {
-    const std::lock_guard lock(Mutex());
-    Pending().push_back(std::move(call));
+    const std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(call));
 }
 
 void MainThreadQueue::RunPending() {
     std::vector<std::function<void()>> calls;
     {
-        const std::lock_guard lock(Mutex());
-        if (Pending().empty()) return;
-        calls.swap(Pending());
+        const std::lock_guard lock(mutex_);
+        if (pending_.empty()) return;
+        calls.swap(pending_);
     }
     for (auto& call : calls) call();
 }
 
 void MainThreadQueue::Clear() {
-    const std::lock_guard lock(Mutex());
-    Pending().clear();
+    const std::lock_guard lock(mutex_);
+    pending_.clear();
 }
 
 }  // namespace platform

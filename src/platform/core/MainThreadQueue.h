@@ -1,26 +1,35 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace platform {
 
-// Hands work from other threads (downloads, network time) to the main thread. Workers Post; the
-// frame loop runs what is pending at the start of each frame, before any game code, so a reply is
-// seen by components and routines exactly like a key press. Whatever a posted call touches must
-// check itself that its receiver still lives (a Ref, a shared record): the queue knows nothing of
-// objects.
+class World;
+
+// Hands work from other threads (downloads, network time) to the thread of one world: a service of
+// the world. Workers Post to the queue they were given (Shared(), taken on the world's thread when
+// the work starts); the frame loop runs what is pending at the start of each frame, before any game
+// code, so a reply is seen by components and routines exactly like a key press. Whatever a posted
+// call touches must check itself that its receiver still lives (a Ref, a shared record): the queue
+// knows nothing of objects.
 class MainThreadQueue {
 public:
-    static void Post(std::function<void()> call);
+    explicit MainThreadQueue(World&) {}
+
+    // The current world's queue, as a handle a worker thread may keep.
+    static std::shared_ptr<MainThreadQueue> Shared();
+
+    void Post(std::function<void()> call);
     // Runs the calls posted so far, in order. Calls posted while running wait for the next frame.
-    static void RunPending();
+    void RunPending();
     // Drops everything pending (a test's fresh start).
-    static void Clear();
+    void Clear();
 
 private:
-    static std::mutex& Mutex();
-    static std::vector<std::function<void()>>& Pending();
+    std::mutex mutex_;
+    std::vector<std::function<void()>> pending_;
 };
 
 }  // namespace platform

@@ -2,11 +2,17 @@
 
 #include <random>
 
+#include "platform/core/World.h"
+
 namespace platform {
 namespace {
+struct RandomState {
+    explicit RandomState(World&) {}
+    std::mt19937 generator;
+};
+
 std::mt19937& Generator() {
-    static std::mt19937 generator;
-    return generator;
+    return World::CurrentService<RandomState>().generator;
 }
 
 uint32_t Draw() {

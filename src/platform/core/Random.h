@@ -5,10 +5,10 @@
 
 namespace platform {
 
-// The one process-wide generator (Mersenne Twister). Runs and tests seed it with --seed; until then it
-// starts from the same fixed seed, so a headless run is reproducible either way. The mapping from raw
-// draws to numbers is our own, not the standard distributions', so a seed gives the same values with
-// any standard library. Main thread only.
+// The current world's generator (Mersenne Twister): each run draws from its own. Runs and tests seed
+// it with --seed; until then it starts from the same fixed seed, so a headless run is reproducible
+// either way. The mapping from raw draws to numbers is our own, not the standard distributions', so a
+// seed gives the same values with any standard library. The world's thread only.
 //
 // Every call consumes at least one draw, degenerate ranges included, so retuning a range from empty to
 // non-empty does not shift every later draw of a replay.

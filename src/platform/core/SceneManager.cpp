@@ -5,9 +5,16 @@
 
 namespace platform {
 
+namespace {
+// The registry is the current world's: a run registers the scenes it can load.
+struct SceneRegistry {
+    explicit SceneRegistry(World&) {}
+    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+};
+}  // namespace
+
 std::map<std::string, SceneManager::Builder, std::less<>>& SceneManager::Builders() {
-    static std::map<std::string, Builder, std::less<>> builders;
-    return builders;
+    return World::CurrentService<SceneRegistry>().builders;
 }
 
 void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }

@@ -26,7 +26,8 @@ public:
     std::shared_ptr<AsyncOperation> async;
 };
 
-// Scenes are builders registered by name; loading one replaces every object not kept across loads.
+// Scenes are builders registered by name with the current world; loading one replaces every object
+// not kept across loads.
 class SceneManager {
 public:
     // Builds the scene's objects into the current world (inside a construction scope).

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Log.h"
 #include "platform/core/NamedOperations.h"
@@ -14,9 +15,11 @@ namespace {
 // slipping a frame after five 0.02 s steps.
 constexpr double kTimeSlack = 1e-5;
 
+// Per thread, so two runs on two threads each have their own current world.
+thread_local World* current_world = nullptr;
+
 World*& CurrentSlot() {
-    static World* current = nullptr;
-    return current;
+    return current_world;
 }
 }  // namespace
 
@@ -50,6 +53,20 @@ World::~World() {
     services_.clear();
     while (!service_order_.empty()) service_order_.pop_back();
     CurrentSlot() = (outer == this) ? previous_ : outer;
+}
+
+World::CurrentScope::CurrentScope(World& world) : outer_(CurrentSlot()) {
+    CurrentSlot() = &world;
+}
+
+World::CurrentScope::~CurrentScope() {
+    CurrentSlot() = outer_;
+}
+
+size_t World::NextServiceSlot() {
+    // Process-wide: numbers service types, the same in every world; handed out once per type.
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 World& World::Current() {

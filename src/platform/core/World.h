@@ -4,8 +4,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -19,8 +17,10 @@ class Component;
 class SceneState;
 
 // Everything that lives in one running game: the objects, their clocks, routines, delayed calls,
-// engine services (physics, ...) and the scene being shown. Creating a World makes it current;
-// destroying it restores the previous one (tests make a fresh World per case).
+// engine services (physics, random numbers, the settings store, the progress, the scene registry,
+// ...) and the scene being shown. Creating a World makes it current on its thread; destroying it
+// restores the previous one (tests make a fresh World per case). The current world is a per-thread
+// slot, so runs on two threads each see their own.
 class World {
 public:
     World();
@@ -28,8 +28,21 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The world current on this thread; Current throws when there is none.
     static World& Current();
     static World* CurrentOrNull();
+
+    // Makes `world` current on this thread for the scope's life (stepping one of several worlds).
+    class CurrentScope {
+    public:
+        explicit CurrentScope(World& world);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        World* outer_;
+    };
 
     // --- objects ---------------------------------------------------------------------------
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -92,20 +105,28 @@ public:
     // with the world after all of its objects, so components may unregister from it in OnDestroy.
     template <class S>
     S& Service() {
-        auto it = services_.find(typeid(S));
-        if (it == services_.end()) {
-            auto service = std::make_shared<S>(*this);
-            S* raw = service.get();
-            services_.emplace(typeid(S), service);
-            service_order_.push_back(service);
-            return *raw;
-        }
-        return *static_cast<S*>(it->second.get());
+        return *SharedService<S>();
+    }
+    // The service as a shared handle, for work on other threads that must not outlive it.
+    template <class S>
+    std::shared_ptr<S> SharedService() {
+        const size_t slot = ServiceSlot<S>();
+        if (slot < services_.size() && services_[slot]) return std::static_pointer_cast<S>(services_[slot]);
+        auto service = std::make_shared<S>(*this);
+        if (slot >= services_.size()) services_.resize(slot + 1);
+        services_[slot] = service;
+        service_order_.push_back(service);
+        return service;
     }
     template <class S>
     S* FindService() const {
-        auto it = services_.find(typeid(S));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const size_t slot = ServiceSlot<S>();
+        return slot < services_.size() ? static_cast<S*>(services_[slot].get()) : nullptr;
+    }
+    // The current world's service of type S (engine-style static names forward through this).
+    template <class S>
+    static S& CurrentService() {
+        return Current().Service<S>();
     }
     // Work run after FixedUpdate in every physics step (the collision world syncs and reports
     // triggers here).
@@ -161,6 +182,12 @@ private:
     struct PendingInvoke;
     struct PendingDestroy;
 
+    static size_t NextServiceSlot();
+    template <class S>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     static void ReportFailure(Component& component, const char* hook, const std::exception& e,
                               bool missing_reference);
     // True the first time this component's `hook` fails.
@@ -194,7 +221,9 @@ private:
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     std::vector<PendingDestroy> destroys_;
     std::vector<const GameObject*> kept_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // Indexed by ServiceSlot: a service lookup is an array index, cheap enough for every
+    // Random::Range and Instance read of the game.
+    std::vector<std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> service_order_;
     std::vector<std::function<void()>> fixed_step_hooks_;
     std::set<std::pair<uint64_t, std::string>> failed_hooks_;  // creation order, hook

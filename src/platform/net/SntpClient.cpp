@@ -148,11 +148,11 @@ SntpClient::~SntpClient() {
 
 void SntpClient::Ask(std::function<void(const Answer&)> on_answer) {
     const Ref<SntpClient> self = this;
-    std::thread([self, stop = stop_, server = server, port = port, timeout = timeout_seconds,
-                 on_answer = std::move(on_answer)]() mutable {
+    std::thread([self, queue = MainThreadQueue::Shared(), stop = stop_, server = server, port = port,
+                 timeout = timeout_seconds, on_answer = std::move(on_answer)]() mutable {
         Answer answer = Exchange(server, port, timeout, *stop);
         if (*stop) return;
-        MainThreadQueue::Post([self, answer = std::move(answer), on_answer = std::move(on_answer)] {
+        queue->Post([self, answer = std::move(answer), on_answer = std::move(on_answer)] {
             if (self) on_answer(answer);
         });
     }).detach();

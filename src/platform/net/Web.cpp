@@ -7,14 +7,20 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/World.h"
 
 namespace platform {
 
 namespace {
 
+// The current world's transport: each run downloads through its own (or through none).
+struct WebService {
+    explicit WebService(World&) {}
+    std::shared_ptr<WebTransport> transport;
+};
+
 std::shared_ptr<WebTransport>& Transport() {
-    static std::shared_ptr<WebTransport> transport;
-    return transport;
+    return World::CurrentService<WebService>().transport;
 }
 
 // URLs come from downloaded lists: keep them from flooding or forging log lines.
@@ -25,10 +31,10 @@ std::string Quoted(const std::string& url) {
     return "\"" + shown + (url.size() > shown.size() ? "...\"" : "\"");
 }
 
-// Completes on the main thread, and only if somebody still holds the request.
-void Deliver(const std::weak_ptr<WebRequest>& weak, std::string body, std::string error,
-             LogLevel level = LogLevel::Warning) {
-    MainThreadQueue::Post([weak, body = std::move(body), error = std::move(error), level]() mutable {
+// Completes on the thread of the world that asked, and only if somebody still holds the request.
+void Deliver(MainThreadQueue& queue, const std::weak_ptr<WebRequest>& weak, std::string body,
+             std::string error, LogLevel level = LogLevel::Warning) {
+    queue.Post([weak, body = std::move(body), error = std::move(error), level]() mutable {
         const auto request = weak.lock();
         if (!request) return;
         if (!error.empty()) Log::Write(level, "Web: GET " + Quoted(request->url()) + " failed: " + error);
@@ -60,15 +66,17 @@ std::shared_ptr<WebRequest> Web::GetImage(const std::string& url) {
 std::shared_ptr<WebRequest> Web::Get(const std::string& url, const WebLimits& limits) {
     auto request = std::make_shared<WebRequest>(url);
     const std::weak_ptr<WebRequest> weak = request;
+    const std::shared_ptr<MainThreadQueue> queue = MainThreadQueue::Shared();
     if (!IsWebUrl(url)) {
-        Deliver(weak, {}, "only http and https addresses are downloaded");
+        Deliver(*queue, weak, {}, "only http and https addresses are downloaded");
     } else if (!Transport()) {
         // Headless runs have no transport on purpose: nothing to warn about.
-        Deliver(weak, {}, "no network in this build", LogLevel::Info);
+        Deliver(*queue, weak, {}, "no network in this build", LogLevel::Info);
     } else {
-        Transport()->Fetch(url, limits, [weak](WebTransport::Result result) {
+        Transport()->Fetch(url, limits, [queue, weak](WebTransport::Result result) {
             if (!result.ok && result.error.empty()) result.error = "download failed";
-            Deliver(weak, std::move(result.body), result.ok ? std::string() : std::move(result.error));
+            Deliver(*queue, weak, std::move(result.body),
+                    result.ok ? std::string() : std::move(result.error));
         });
     }
     return request;

@@ -23,8 +23,8 @@ public:
     static std::shared_ptr<WebRequest> GetImage(const std::string& url);
     static std::shared_ptr<WebRequest> Get(const std::string& url, const WebLimits& limits);
 
-    // Installs what fetches the bytes and returns the previous one. Without a transport every download
-    // fails (headless runs that never installed one).
+    // Installs what fetches the current world's bytes and returns the previous one. Without a
+    // transport every download fails (headless runs that never installed one).
     static std::shared_ptr<WebTransport> SetTransport(std::shared_ptr<WebTransport> transport);
 
     static bool IsWebUrl(const std::string& url);

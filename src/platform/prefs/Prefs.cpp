@@ -3,11 +3,14 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefs.h"
 
 namespace platform {
 namespace {
+// The current world's store: each run keeps its settings and progress in its own.
 struct Installed {
+    explicit Installed(World&) {}
     std::unique_ptr<PrefsStore> store;
     PrefsWriter writer;
     std::string unsaved;
@@ -15,8 +18,7 @@ struct Installed {
 };
 
 Installed& Current() {
-    static Installed installed;
-    return installed;
+    return World::CurrentService<Installed>();
 }
 
 // A write the store refused is still the value the game wrote last: reads see it until it lands.
@@ -40,6 +42,13 @@ void Prefs::SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved, std
 
 const std::string& Prefs::DamageReport() {
     return Current().damaged;
+}
+
+std::unique_ptr<PrefsStore> Prefs::TakeStore() {
+    Installed& current = Current();
+    Store();
+    current.writer = PrefsWriter();
+    return std::move(current.store);
 }
 
 PrefsStore& Prefs::Store() {

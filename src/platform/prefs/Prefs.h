@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// The settings the game reads and writes. The app installs the SQLite store at start-up; until then (and
-// in tests that install nothing) an in-memory store is used, so game code never has to ask which.
+// The settings the game reads and writes, in the current world's store. The app installs the SQLite
+// store at start-up; until then (and in tests that install nothing) an in-memory store is used, so
+// game code never has to ask which.
 class Prefs {
 public:
     Prefs() = delete;
@@ -42,6 +43,9 @@ public:
     // became of a settings file that could not be read.
     static void SetStore(std::unique_ptr<PrefsStore> store, std::string unsaved = "",
                          std::string damaged = "");
+    // Takes the current world's store away (it gets a fresh one on next use), so that another world
+    // can go on with it, as the next start of the game goes on with the same file.
+    static std::unique_ptr<PrefsStore> TakeStore();
     static PrefsStore& Store();
     static PrefsWriter& Writer();
     // Why progress is not reaching the disk, in words for the player; empty while it is.

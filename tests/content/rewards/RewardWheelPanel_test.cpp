@@ -44,12 +44,9 @@ std::shared_ptr<SpinWheelSetup> Rigged(int winner, int segments = 8) {
 class RewardWheelTest : public AdsManagerTest {
 protected:
     RewardWheelTest() {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
         StaticData::Init();
         StaticData::gold = 0;
     }
-    ~RewardWheelTest() override { StaticData::Reset(); }
 
     // The manager on the fake network, with a rewarded advertisement ready or not, and the wheel
     // behind a menu button.

@@ -25,13 +25,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
-class GameSceneTest : public WorldTest {
+class GameSceneTest : public ProgressTest {
 public:
     void SetUp() override {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
         StaticData::missions.clear();
         StaticData::CurrentLine = 1;
         StaticData::CurrentLevel = 1;
@@ -40,8 +38,6 @@ public:
 
     void TearDown() override {
         for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
 
     // Loads the scene and runs its first frame: the run is set up and waits on its briefing.

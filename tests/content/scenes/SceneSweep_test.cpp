@@ -33,7 +33,7 @@
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
 #include "sim/ScriptPlayer.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool BoundToAState(std::string_view path) {
            path == "SaveNotice/Band";
 }
 
-class SceneSweep : public WorldTest {
+class SceneSweep : public ProgressTest {
 protected:
     void SetUp() override {
         previous_opener_ =
@@ -65,8 +65,6 @@ protected:
         platform::Application::SetUrlOpener(previous_opener_);
         for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
         MenuController::load_upgrade = false;
-        StaticData::Reset();
-        platform::Prefs::SetStore(nullptr);
     }
 
     // A fresh process's progress of that player, the scene loaded and its first frame run.

@@ -22,7 +22,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "progress/StaticData.h"
-#include "support/WorldFixture.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -61,14 +61,12 @@ bool AllOpen(const std::vector<platform::Ref<Transform>>& doors) {
     return true;
 }
 
-class TrainModelsTest : public WorldTest {
+class TrainModelsTest : public ProgressTest {
 protected:
     void SetUp() override {
-        StaticData::Reset();
         built = TrainModels::Build(nullptr);
         head = built.head;
     }
-    void TearDown() override { StaticData::Reset(); }
 
     GameObject* Model(size_t number) const {
         return head->different_trains[number]->transform()->parent()->gameObject();

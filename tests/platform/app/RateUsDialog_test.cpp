@@ -27,12 +27,10 @@ protected:
         : previous_opener_(
               Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); })),
           previous_identifier_(Application::identifier()) {
-        Prefs::SetStore(nullptr);
         Application::SetIdentifier("com.example.metro");
     }
     ~RateUsDialogTest() override {
         RateUsDialog::Choose(RateUsDialog::Choice::Later);
-        Prefs::SetStore(nullptr);
         Application::SetIdentifier(previous_identifier_);
         Application::SetUrlOpener(std::move(previous_opener_));
     }
@@ -40,6 +38,7 @@ protected:
     static bool Visible() { return RateUsDialog::state().visible; }
 
     LogCapture log;
+    World world;
     std::vector<std::string> opened;
 
 private:

@@ -5,20 +5,24 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/core/World.h"
 
 namespace platform {
 namespace {
 
 constexpr int kDraws = 20000;
 
-// The generator is process-wide; every test starts it from a known seed so its draws do not depend on
-// which tests ran before.
+// The generator is the current world's; every test starts it from a known seed.
 class RandomTest : public ::testing::Test {
 protected:
     void SetUp() override { Random::InitState(12345); }
+
+    World world;
 };
 
 // A mix of every kind of call, so a replay check covers all of them.
@@ -150,6 +154,34 @@ TEST_F(RandomTest, SameSeedReplaysAndOtherSeedsDiffer) {
     EXPECT_NE(MixedSequence(), first);
     Random::InitState(0);
     EXPECT_NE(MixedSequence(), first);
+}
+
+TEST_F(RandomTest, EachWorldDrawsFromItsOwnGenerator) {
+    Random::InitState(7);
+    const std::vector<float> alone = MixedSequence();
+
+    Random::InitState(7);
+    std::vector<float> interleaved;
+    {
+        World other;  // current while it lives
+        Random::InitState(7);
+        interleaved = MixedSequence();
+        EXPECT_EQ(interleaved, alone) << "a fresh world's draws start from its own seed";
+    }
+    EXPECT_EQ(MixedSequence(), alone) << "the other world's draws took nothing from this one";
+
+    // Two worlds drawing at once on two threads each get the single-world sequence.
+    std::vector<float> on_thread[2];
+    std::thread threads[2];
+    for (int i = 0; i < 2; ++i)
+        threads[i] = std::thread([&on_thread, i] {
+            World own;
+            Random::InitState(7);
+            on_thread[i] = MixedSequence();
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(on_thread[0], alone);
+    EXPECT_EQ(on_thread[1], alone);
 }
 
 TEST_F(RandomTest, DegenerateRangesGiveMinAndStillUseOneDraw) {

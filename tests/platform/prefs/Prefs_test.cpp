@@ -6,6 +6,7 @@
 
 #include "LogCapture.h"
 #include "ScratchDir.h"
+#include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "support/StoreLock.h"
@@ -15,11 +16,10 @@ namespace {
 using prefs_test::LogCapture;
 using prefs_test::ScratchDir;
 
-// The facade is process-wide; every test starts and ends without an installed store.
+// The facade reaches the current world's store; every test starts with a world that has none.
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Prefs::SetStore(nullptr); }
-    void TearDown() override { Prefs::SetStore(nullptr); }
+    World world;
 };
 
 TEST_F(PrefsTest, WithoutAStoreOneMemoryStoreServesEveryCall) {
@@ -31,6 +31,16 @@ TEST_F(PrefsTest, WithoutAStoreOneMemoryStoreServesEveryCall) {
 
     Prefs::SetStore(nullptr);
     EXPECT_FALSE(Prefs::HasKey("Money")) << "going back to the default must start empty";
+}
+
+TEST_F(PrefsTest, EachWorldKeepsItsOwnStore) {
+    Prefs::SetInt("gold", 5);
+    {
+        World other;
+        EXPECT_FALSE(Prefs::HasKey("gold")) << "a new world starts with a store of its own";
+        Prefs::SetInt("gold", 9);
+    }
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
 }
 
 TEST_F(PrefsTest, MissingKeysUseTheDefaultArguments) {

@@ -60,17 +60,15 @@ private:
     platform::MemoryPrefs entries;
 };
 
-class PrefsExTest : public ::testing::Test {
+class PrefsExTest : public WorldTest {
 protected:
     void SetUp() override {
         auto owned = std::make_unique<FlushTrackingPrefs>();
         store = owned.get();
         Prefs::SetStore(std::move(owned));
     }
-    void TearDown() override { Prefs::SetStore(nullptr); }
 
     FlushTrackingPrefs* store = nullptr;
-    LogCapture log;
 };
 
 const WallClock::TimePoint kSolstice = sys_days{2026y / 12 / 22} + 20h + 33min + 38s;

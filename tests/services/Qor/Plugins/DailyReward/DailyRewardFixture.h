@@ -10,7 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Loop.h"
 #include "platform/core/World.h"
-#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -27,19 +26,16 @@ protected:
     using DailyRewardScript = Qor::Plugins::DailyReward::DailyRewardScript;
     using DailyRewardUIHandler = Qor::Plugins::DailyReward::DailyRewardUIHandler;
 
-    DailyRewardTest() {
-        platform::Prefs::SetStore(std::make_unique<platform::MemoryPrefs>());
-        StaticData::Reset();
-        StaticData::Init();
-    }
-    ~DailyRewardTest() override {
-        world_.reset();
-        StaticData::Reset();
-    }
+    // The first start's world, with the progress of a new player.
+    DailyRewardTest() : world_(std::make_unique<platform::World>()) { StaticData::Init(); }
 
     DailyRewardScript& Start(int day = 0) {
+        // The next start goes on with the settings the last one left.
+        std::unique_ptr<platform::PrefsStore> store = platform::Prefs::TakeStore();
         world_.reset();
         world_ = std::make_unique<platform::World>();
+        platform::Prefs::SetStore(std::move(store));
+        StaticData::Init();
         DailyRewardScript* manager = nullptr;
         {
             platform::World::ConstructionScope scope(*world_);

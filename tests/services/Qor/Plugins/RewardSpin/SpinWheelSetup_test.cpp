@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "support/WorldFixture.h"
 
 namespace Qor::Plugins::RewardSpin {
@@ -30,6 +31,7 @@ SpinWheelSetup WithChances(std::vector<int> chances, bool use_chances = true) {
 }
 
 TEST(SpinWheelSetup, PicksBySegmentChances) {
+    const platform::World world;  // draws from its generator
     platform::Random::InitState(7);
     const struct {
         const char* name;
