@@ -8,6 +8,7 @@
 #include "platform/core/NamedOperations.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class AudioSource;
@@ -45,7 +46,7 @@ class Tutorial;
 class MainController : public platform::Component {
 public:
     // The running controller, set on creation.
-    inline static platform::Ref<MainController> Instance;
+    static constexpr platform::WorldInstance<MainController> Instance{};
     // Nominal top speed in scene units per second; the shop shows a train's speed from it.
     static constexpr float base_speed = 60.0f;
     // km/h per scene unit per second.

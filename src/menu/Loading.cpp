@@ -5,7 +5,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/Slider.h"
 
-platform::Ref<Loading> Loading::instance;
 
 namespace {
 

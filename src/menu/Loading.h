@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class GameObject;
@@ -15,7 +16,7 @@ class Loading : public platform::Component {
 public:
     platform::Ref<platform::GameObject> Back;
     platform::Ref<platform::Slider> Progress;
-    static platform::Ref<Loading> instance;
+    static constexpr platform::WorldInstance<Loading> instance{};
 
     // The screen of this scene, made when the scene has none.
     static Loading* Instance();

@@ -12,8 +12,6 @@
 #include "platform/ui/Text.h"
 #include "progress/StaticData.h"
 
-bool MenuController::first_time_in_menu = true;
-bool MenuController::load_upgrade = false;
 
 namespace {
 

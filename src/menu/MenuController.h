@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/WorldField.h"
 #include "platform/ui/Sprite.h"
 
 namespace platform {
@@ -19,11 +20,17 @@ class LevelButton;
 // button opens is the scene's wiring; the operations here are what the buttons are bound to.
 class MenuController : public platform::Component {
 public:
+    // What one menu leaves for the next scene of the run, held by the run's world.
+    struct Flags {
+        explicit Flags(platform::World&) {}
+        bool first_time_in_menu = true;
+        bool load_upgrade = false;
+    };
     // Cleared by every menu; nothing reads it.
-    static bool first_time_in_menu;
+    static constexpr platform::WorldField<Flags, &Flags::first_time_in_menu> first_time_in_menu{};
     // Set by a run that leaves for the upgrade screen; the scene opens on that screen and the
     // controller clears it on creation.
-    static bool load_upgrade;
+    static constexpr platform::WorldField<Flags, &Flags::load_upgrade> load_upgrade{};
 
     // The menu's panels. The operations switch only Line (hidden), Upgrades and Loading (shown).
     platform::Ref<platform::GameObject> StartPanel;

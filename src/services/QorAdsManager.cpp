@@ -109,17 +109,17 @@ void QorAdsManager::RetryInterstitialLater() {
 }
 
 void QorAdsManager::OnRewardedHidden() {
-    IncentivizedIncomplited.Raise();
+    IncentivizedIncomplited->Raise();
     LoadRewardedAd();
 }
 
 void QorAdsManager::OnRewardReceived() {
-    IncentivizedComplited.Raise();
+    IncentivizedComplited->Raise();
     LoadRewardedAd();
 }
 
 void QorAdsManager::OnInterstitialHidden() {
-    InterstitialCompleted.Raise();
+    InterstitialCompleted->Raise();
     LoadInterstitial();
 }
 
@@ -145,7 +145,7 @@ void QorAdsManager::ShowFakeAd(std::string message) {
 // Whatever the placeholder stood for, closing it counts as an interstitial: debug runs earn no reward.
 void QorAdsManager::CloseFakeAd() {
     adCanvasGO->SetActive(false);
-    InterstitialCompleted.Raise();
+    InterstitialCompleted->Raise();
 }
 
 void QorAdsManager::ShowBanner() {

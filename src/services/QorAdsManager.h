@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class Button;
@@ -42,13 +43,20 @@ public:
     platform::Ref<platform::Text> fakeAdevertText;
     platform::Ref<platform::Button> fakeAdevertButton;
 
-    inline static platform::Ref<QorAdsManager> Instance;
+    // The run's events, held by its world.
+    struct Events {
+        explicit Events(platform::World&) {}
+        platform::Event<> IncentivizedComplited;
+        platform::Event<> IncentivizedIncomplited;
+        platform::Event<> InterstitialCompleted;
+    };
+    static constexpr platform::WorldInstance<QorAdsManager> Instance{};
     // A rewarded advertisement earned its reward.
-    inline static platform::Event<> IncentivizedComplited;
+    static constexpr platform::WorldField<Events, &Events::IncentivizedComplited> IncentivizedComplited{};
     // A rewarded advertisement left the screen, watched or not (after IncentivizedComplited when watched).
-    inline static platform::Event<> IncentivizedIncomplited;
+    static constexpr platform::WorldField<Events, &Events::IncentivizedIncomplited> IncentivizedIncomplited{};
     // An interstitial left the screen, or the placeholder panel was closed.
-    inline static platform::Event<> InterstitialCompleted;
+    static constexpr platform::WorldField<Events, &Events::InterstitialCompleted> InterstitialCompleted{};
 
     // Takes the key, ad unit ids and banner position from the build's configuration.
     void Configure(const platform::AdsConfig& config);

@@ -1,6 +1,7 @@
 #include "services/ServicesConfig.h"
 
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -13,6 +14,13 @@
 namespace {
 
 using nlohmann::json;
+
+// Process-wide: the program's configuration, read once from the repository's assets (before any
+// run picks a folder of its own) and the same for every run.
+std::mutex& HeldMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 std::optional<ServicesConfig>& Held() {
     static std::optional<ServicesConfig> config;
@@ -71,11 +79,13 @@ void ReadPrivacyPages(const json& pages, ServicesConfig& config, const std::stri
 }  // namespace
 
 const ServicesConfig& ServicesConfig::Current() {
+    const std::lock_guard lock(HeldMutex());
     if (!Held()) Held() = Load(SubwayDataParser::DefaultAssetsRoot() / "config" / "app.json");
     return *Held();
 }
 
 void ServicesConfig::SetCurrent(ServicesConfig config) {
+    const std::lock_guard lock(HeldMutex());
     Held() = std::move(config);
 }
 

@@ -12,14 +12,21 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/core/World.h"
 
 using platform::GameObject;
 
 namespace {
 
-// The meshes of each model, made the first time a run sends that model past.
+// The meshes of each model, made the first time a run sends that model past; the run's own, as its
+// materials are.
+struct MadeMeshes {
+    explicit MadeMeshes(platform::World&) : made(TrainLook::Catalogue().size()) {}
+    std::vector<std::unique_ptr<TrainMeshes>> made;
+};
+
 const TrainMeshes& Meshes(size_t model) {
-    static std::vector<std::unique_ptr<TrainMeshes>> made(TrainLook::Catalogue().size());
+    auto& made = platform::World::CurrentService<MadeMeshes>().made;
     if (!made[model]) made[model] = std::make_unique<TrainMeshes>(TrainLook::Catalogue()[model]);
     return *made[model];
 }

@@ -10,12 +10,7 @@
 
 namespace {
 
-std::string& Damage() {
-    static std::string damage;
-    return damage;
-}
-
-void Build(platform::World&) {
+void Build(const std::string& damage) {
     auto* camera = platform::GameObject::Create("Camera")->AddComponent<platform::Camera>();
     camera->clearFlags = platform::Camera::Clear::SolidColor;
     camera->backgroundColor = platform::Color(0.06f, 0.07f, 0.1f);
@@ -25,7 +20,7 @@ void Build(platform::World&) {
     platform::Transform* t = canvas->transform();
     UiKit::Label("Title", t, UiKit::Centred(0.0f, 150.0f, {1100.0f, 60.0f}), "A game file is damaged", 40,
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
-    UiKit::Label("Damage", t, UiKit::Centred(0.0f, 10.0f, {1000.0f, 200.0f}), Damage(), 22,
+    UiKit::Label("Damage", t, UiKit::Centred(0.0f, 10.0f, {1000.0f, 200.0f}), damage, 22,
                  platform::TextAnchor::MiddleCenter, UiKit::kText);
     UiKit::Label("Hint", t, UiKit::Centred(0.0f, -150.0f, {1100.0f, 40.0f}),
                  "The game cannot go on without it. Restore the assets folder, then start again.", 22,
@@ -35,7 +30,6 @@ void Build(platform::World&) {
 }  // namespace
 
 void BrokenAssetScene::Load(platform::World& world, const std::string& damage) {
-    Damage() = damage;
-    if (!platform::SceneManager::IsRegistered(kName)) platform::SceneManager::Register(kName, &Build);
+    platform::SceneManager::Register(kName, [damage](platform::World&) { Build(damage); });
     platform::SceneManager::LoadSceneNow(world, kName);
 }

@@ -7,6 +7,7 @@
 #include "network/SubwayData.h"
 #include "network/SubwayDataParser.h"
 #include "platform/core/BrokenAsset.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -15,8 +16,14 @@ struct Read {
     std::string damage;  // empty: the file read whole
 };
 
+// Once per run and assets folder: the run's generator takes the lines as its own.
+struct ReadLines {
+    explicit ReadLines(platform::World&) {}
+    std::map<std::filesystem::path, Read> read;
+};
+
 const Read& ReadOnce() {
-    static std::map<std::filesystem::path, Read> read;
+    auto& read = platform::World::CurrentService<ReadLines>().read;
     const std::filesystem::path root = SubwayDataParser::DefaultAssetsRoot();
     auto found = read.find(root);
     if (found == read.end()) {

@@ -48,7 +48,7 @@ SaveNotice* SaveNotice::Build(platform::Canvas& scene) {
 
 SaveNotice::Told SaveNotice::Message(float now) {
     const std::string& damage = platform::Prefs::DamageReport();
-    if (!damage.empty() && damage != damage_read_) return {damage + " (Tap to close.)", false};
+    if (!damage.empty() && damage != damage_read_.get()) return {damage + " (Tap to close.)", false};
     const std::string& problem = platform::Prefs::SaveProblem();
     if (!problem.empty()) {
         failing_ = true;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class Canvas;
@@ -44,8 +45,14 @@ private:
     Told Message(float now);
     void KeepSceneClear(bool shown);
 
-    // Process-wide, as the store is: a scene load neither repeats nor drops what is being told.
-    inline static bool failing_ = false;
-    inline static float again_until_ = -1.0f;
-    inline static std::string damage_read_;
+    // The run's, as its store is: a scene load neither repeats nor drops what is being told.
+    struct Telling {
+        explicit Telling(platform::World&) {}
+        bool failing = false;
+        float again_until = -1.0f;
+        std::string damage_read;
+    };
+    static constexpr platform::WorldField<Telling, &Telling::failing> failing_{};
+    static constexpr platform::WorldField<Telling, &Telling::again_until> again_until_{};
+    static constexpr platform::WorldField<Telling, &Telling::damage_read> damage_read_{};
 };

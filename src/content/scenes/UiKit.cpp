@@ -3,6 +3,7 @@
 #include "content/scenes/PanelFit.h"
 
 #include <map>
+#include <mutex>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -45,7 +46,10 @@ platform::Text* Write(GameObject& object, const std::string& text, int font_size
 }  // namespace
 
 std::shared_ptr<const platform::Sprite> UiKit::Shape(std::string_view name) {
+    // Process-wide, behind the lock: a shape is its name and never changes, whichever run asks.
+    static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const platform::Sprite>, std::less<>> shapes;
+    const std::lock_guard lock(mutex);
     auto found = shapes.find(name);
     if (found == shapes.end()) {
         auto sprite = std::make_shared<platform::Sprite>();

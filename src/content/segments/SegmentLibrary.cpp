@@ -11,6 +11,7 @@
 #include "content/segments/StationSegments.h"
 #include "content/segments/TunnelSegments.h"
 #include "network/SubwayGenerator.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -124,8 +125,17 @@ SegmentTemplateRef MakeTemplate(const std::string& set, const std::string& name,
 
 }  // namespace
 
+namespace {
+// Once per run, assets folder and set: the templates make their kits on first use, so no two runs
+// share one.
+struct BuiltSets {
+    explicit BuiltSets(platform::World&) {}
+    std::map<std::pair<std::filesystem::path, std::string>, SegmentSet> built;
+};
+}  // namespace
+
 const SegmentSet& SegmentLibrary::Set(const std::string& name) {
-    static std::map<std::pair<std::filesystem::path, std::string>, SegmentSet> built;
+    auto& built = platform::World::CurrentService<BuiltSets>().built;
     const Options options;
     auto key = std::make_pair(options.assets_root, name);
     auto found = built.find(key);

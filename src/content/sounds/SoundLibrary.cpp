@@ -567,6 +567,8 @@ const Recipe& RecipeOf(SoundLibrary::Sound sound) {
 }  // namespace
 
 std::shared_ptr<platform::AudioClip> SoundLibrary::Get(Sound sound) {
+    // Process-wide, behind the lock: a clip is a pure function of its recipe, and makes its samples
+    // once whichever thread reads them first.
     static std::mutex mutex;
     static std::array<std::shared_ptr<platform::AudioClip>, kAll.size()> clips;
     std::lock_guard lock(mutex);

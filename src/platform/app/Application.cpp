@@ -32,6 +32,8 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
+    // Process-wide: the app's identity, its link opener and a request to quit belong to the one
+    // program, set up at its start, not to a run.
     static ApplicationState state;
     return state;
 }

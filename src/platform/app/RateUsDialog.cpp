@@ -1,15 +1,21 @@
 #include "platform/app/RateUsDialog.h"
 
 #include "platform/app/Application.h"
+#include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 
 namespace platform {
 
 namespace {
 
+// The dialog of the current world's run.
+struct Shown {
+    explicit Shown(World&) {}
+    RateUsDialog::State state;
+};
+
 RateUsDialog::State& Current() {
-    static RateUsDialog::State state;
-    return state;
+    return World::CurrentService<Shown>().state;
 }
 
 void NeverAskAgain() {

@@ -11,6 +11,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
+    // Process-wide: the platform's window, which only the app's thread sets.
     static ScreenState state;
     return state;
 }

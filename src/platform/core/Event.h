@@ -56,6 +56,7 @@ private:
 
 namespace detail {
 inline uint64_t NextConnectionId() {
+    // Process-wide: ids unique across every world's events, handed out atomically.
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }

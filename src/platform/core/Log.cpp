@@ -2,16 +2,25 @@
 
 #include <cstdio>
 
+#include "platform/core/World.h"
+
 namespace platform {
 namespace {
+// Process-wide, as the log is: installed by tests and the apps before any run starts.
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+// Process-wide: set once by the app.
 LogLevel& QuietBelow() {
     static LogLevel level = LogLevel::Info;
     return level;
 }
+
+struct WorldOutput {
+    explicit WorldOutput(World&) {}
+    Log::Output output;
+};
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -35,7 +44,17 @@ void Log::Write(LogLevel level, std::string_view line) {
         return;
     }
     if (level < QuietBelow()) return;
+    const World* world = World::CurrentOrNull();
+    if (const WorldOutput* diverted = world ? world->FindService<WorldOutput>() : nullptr;
+        diverted && diverted->output) {
+        diverted->output("[" + std::string(ToString(level)) + "] " + std::string(line) + "\n");
+        return;
+    }
     std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(line.size()), line.data());
+}
+
+void Log::SetWorldOutput(Output output) {
+    World::CurrentService<WorldOutput>().output = std::move(output);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -10,11 +10,14 @@ namespace platform {
 // window's log unless asked for, and seen by every sink.
 enum class LogLevel { Debug, Info, Warning, Error };
 
-// The engine log. Game diagnostics ("STOPPED", "GENERATE", ...) are plain lines here; they carry no
-// behaviour. Lines go to stderr unless a sink is installed (tests and the simulator capture them).
+// The engine log, process-wide. Game diagnostics ("STOPPED", "GENERATE", ...) are plain lines here;
+// they carry no behaviour. Lines go to stderr unless a sink is installed (tests and the simulator
+// capture them); a world may send the lines written while it is current elsewhere instead of stderr.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
+    // Takes a whole formatted line, "[warning] ...\n", as stderr would get it.
+    using Output = std::function<void(std::string_view text)>;
 
     static void Debug(std::string_view line);
     static void Info(std::string_view line);
@@ -26,6 +29,9 @@ public:
     static Sink SetSink(Sink sink);
     // Lines below this level are dropped (stderr only; a sink sees everything); Info unless set.
     static void SetQuietBelow(LogLevel level);
+    // Where the current world's lines go instead of stderr (a batch of runs keeps each run's lines
+    // with the run); empty: stderr. An installed sink still sees every line first.
+    static void SetWorldOutput(Output output);
 
     // Outside text (a stored value, a file's line) as a log line may quote it: at most max bytes, cut on
     // a character boundary and marked with the length it had, so a huge or hostile value cannot flood

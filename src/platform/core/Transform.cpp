@@ -24,7 +24,8 @@ Matrix4x4 Compose(const Vector3& p, const Quaternion& q, const Vector3& s) {
 
 Vector3 Transform::position() const {
     if (!parent_) return local_position_;
-    if (position_.at != change_count_) position_ = {parent_->TransformPoint(local_position_), change_count_};
+    if (const uint64_t now = WorldChangeCount(); position_.at != now)
+        position_ = {parent_->TransformPoint(local_position_), now};
     return position_.value;
 }
 
@@ -34,8 +35,8 @@ void Transform::SetPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
     if (!parent_) return local_rotation_;
-    if (rotation_.at != change_count_)
-        rotation_ = {glm::normalize(parent_->rotation() * local_rotation_), change_count_};
+    if (const uint64_t now = WorldChangeCount(); rotation_.at != now)
+        rotation_ = {glm::normalize(parent_->rotation() * local_rotation_), now};
     return rotation_.value;
 }
 
@@ -51,8 +52,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return local_scale_;
-    if (lossy_scale_.at != change_count_)
-        lossy_scale_ = {parent_->lossyScale() * local_scale_, change_count_};
+    if (const uint64_t now = WorldChangeCount(); lossy_scale_.at != now)
+        lossy_scale_ = {parent_->lossyScale() * local_scale_, now};
     return lossy_scale_.value;
 }
 
@@ -146,8 +147,8 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     Vector3 world_pos = position();
     Quaternion world_rot = rotation();
     Vector3 world_scale = lossyScale();
-    ++change_count_;
-    ++parenting_count_;
+    CountChange();
+    ++gameObject()->world().parenting_count_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -160,7 +161,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
         local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y),
                         safe_div(world_scale.z, ps.z)};
         NoteIdentity();
-        ++change_count_;
+        CountChange();
     }
     gameObject()->PropagateActive();
 }
@@ -205,6 +206,22 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+uint64_t Transform::changeCount() {
+    return World::Current().change_count_;
+}
+
+uint64_t Transform::parentingCount() {
+    return World::Current().parenting_count_;
+}
+
+void Transform::CountChange() {
+    ++gameObject()->world().change_count_;
+}
+
+uint64_t Transform::WorldChangeCount() const {
+    return gameObject()->world().change_count_;
 }
 
 }  // namespace platform

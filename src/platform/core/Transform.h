@@ -12,7 +12,7 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a GameObject, and its place among its siblings.
 // World values are derived from the parent chain; the world rotation, position and scale are kept
-// from one read to the next while nothing anywhere has changed (changeCount()), so the many reads
+// from one read to the next while nothing in its world has changed (changeCount()), so the many reads
 // between two moves, such as a physics sync's for every collider of a moving train, share one walk
 // up the chain. A kept value is the one the walk gives, bit for bit.
 class Transform : public Component {
@@ -26,13 +26,13 @@ public:
     Vector3 localEulerAngles() const { return Math::EulerAngles(local_rotation_); }
     void SetLocalEulerAngles(const Vector3& e) { Assign(local_rotation_, Math::Euler(e)); }
 
-    // Goes up whenever any transform, in any world, gets a new local position, rotation or scale or
-    // a new parent. Whoever caches world poses keeps the value it last saw: while it is unchanged,
-    // nothing anywhere has moved and the cache needs no checking.
-    static uint64_t changeCount() { return change_count_; }
-    // Goes up whenever any transform gets a new parent: caches of "which object above me has X"
-    // stay valid while it stands still.
-    static uint64_t parentingCount() { return parenting_count_; }
+    // Goes up whenever any transform of the current world gets a new local position, rotation or
+    // scale or a new parent. Whoever caches world poses keeps the value it last saw: while it is
+    // unchanged, nothing in the world has moved and the cache needs no checking.
+    static uint64_t changeCount();
+    // Goes up whenever any transform of the current world gets a new parent: caches of "which
+    // object above me has X" stay valid while it stands still (World::parentingCount of their own).
+    static uint64_t parentingCount();
     // The move epoch of its world (World::moveEpoch) in which this transform or one above it last
     // moved: a world pose can only differ from the one seen at the previous epoch if this is current.
     uint64_t movedEpoch() const { return moved_epoch_; }
@@ -92,7 +92,7 @@ private:
     template <class T>
     void Assign(T& field, const T& value) {
         if (field != value) {
-            ++change_count_;
+            CountChange();
             MarkMoved();
         }
         field = value;
@@ -112,8 +112,9 @@ private:
         uint64_t at = UINT64_MAX;
     };
 
-    static inline uint64_t change_count_ = 0;
-    static inline uint64_t parenting_count_ = 0;
+    void CountChange();
+    // The world's changeCount(), which the kept values are stamped with.
+    uint64_t WorldChangeCount() const;
     uint64_t moved_epoch_ = 0;
     bool identity_ = true;
     Vector3 local_position_{0.0f};

@@ -138,6 +138,8 @@ public:
     // the current one (Transform::movedEpoch); the collision world, which mirrors world poses,
     // re-reads only what carries the current stamp and then starts the next epoch.
     uint64_t moveEpoch() const { return move_epoch_; }
+    // Goes up whenever one of the world's transforms gets a new parent (Transform::parentingCount).
+    uint64_t parentingCount() const { return parenting_count_; }
     void StartMoveEpoch() { ++move_epoch_; }
 
     // --- frame phases (called by Loop, in the order Loop.cpp documents) ------------------------
@@ -216,6 +218,8 @@ private:
     HookList hook_lists_[kHookCount];
     uint64_t next_creation_order_ = 0;
     uint64_t move_epoch_ = 1;
+    uint64_t change_count_ = 0;
+    uint64_t parenting_count_ = 0;
     std::vector<Component*> constructing_;
     int construction_depth_ = 0;
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;

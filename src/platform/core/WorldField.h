@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/Object.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -30,12 +32,13 @@ public:
         get() = std::move(value);
         return *this;
     }
+    // What the field's own operator returns (a count, or an event's connection).
     template <class U>
-    Type& operator+=(U&& value) const {
+    decltype(auto) operator+=(U&& value) const {
         return get() += std::forward<U>(value);
     }
     template <class U>
-    Type& operator-=(U&& value) const {
+    decltype(auto) operator-=(U&& value) const {
         return get() -= std::forward<U>(value);
     }
     Type& operator++() const { return ++get(); }
@@ -89,6 +92,38 @@ public:
     auto back() const -> decltype(std::declval<T&>().back()) {
         return get().back();
     }
+};
+
+// The `Instance` of a component of which each run has one: reads and writes like a static Ref<T>
+// (`MainController::Instance->Stop()`, `Instance = this`), held by the current world.
+template <class T>
+class WorldInstance {
+public:
+    constexpr WorldInstance() = default;
+    WorldInstance(const WorldInstance&) = delete;
+
+    Ref<T>& ref() const { return World::CurrentService<Slot>().ref; }
+    T* get() const { return ref().get(); }
+    operator T*() const { return get(); }
+    operator Ref<T>() const { return ref(); }
+    explicit operator bool() const { return static_cast<bool>(ref()); }
+    // Raise MissingReference when there is none, as the Ref does.
+    T* operator->() const { return ref().operator->(); }
+    T& operator*() const { return *ref(); }
+
+    const WorldInstance& operator=(Ref<T> instance) const {
+        ref() = std::move(instance);
+        return *this;
+    }
+    void reset() const { ref().reset(); }
+    bool operator==(const T* other) const { return get() == other; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    struct Slot {
+        explicit Slot(World&) {}
+        Ref<T> ref;
+    };
 };
 
 // JSON writes the value (found by argument-dependent lookup from nlohmann::json).

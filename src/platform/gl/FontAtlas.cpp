@@ -130,6 +130,7 @@ FontAtlas::Glyph FontAtlas::Bake(Face& face, uint32_t codepoint) {
         shelf_height_ = 0;
     }
     if (shelf_y_ + h > kSize) {
+        // Process-wide: the window's atlas, drawn on the app's thread only.
         static bool warned = false;
         if (!warned) Log::Error("Font atlas is full; further letters are left out");
         warned = true;

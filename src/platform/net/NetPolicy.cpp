@@ -19,6 +19,7 @@ bool FromEnvironment() {
 }
 
 std::atomic<bool>& LoopbackOnly() {
+    // Process-wide: what the environment (or a test) allows this program to reach.
     static std::atomic<bool> only{FromEnvironment()};
     return only;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/core/World.h"
 #include "platform/physics/ColliderBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,7 +21,7 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     // The answer can only change when some object gets a new parent or a Rigidbody comes or goes.
-    const uint64_t parenting = Transform::parentingCount();
+    const uint64_t parenting = gameObject()->world().parentingCount();
     const uint64_t bodies = Rigidbody::generation();
     if (rigidbody_.parenting != parenting || rigidbody_.bodies != bodies)
         rigidbody_ = {GetComponentInParent<Rigidbody>(), parenting, bodies};

@@ -16,11 +16,12 @@ public:
     static constexpr int DefaultRaycastLayers = ~(1 << Layers::IgnoreRaycast);
     static constexpr int AllLayers = ~0;
 
-    // Whether raycasts hit trigger colliders (global, for every world).
+    // Whether raycasts hit trigger colliders. Process-wide, for every world: set by tools and tests
+    // between runs, never while one steps.
     static inline bool queriesHitTriggers = true;
     // Whether each query first brings the collision world up to date with moved transforms and
     // edited collider fields. Tools casting many rays in one go may clear it and call
-    // SyncTransforms() once before the batch; physics steps always sync.
+    // SyncTransforms() once before the batch; physics steps always sync. Process-wide, as above.
     static inline bool autoSyncTransforms = true;
 
     // Nearest collider along the ray within max_distance (direction need not be unit length).

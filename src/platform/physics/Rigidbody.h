@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -18,7 +19,9 @@ public:
     static uint64_t generation() { return generation_; }
 
 private:
-    static inline uint64_t generation_ = 0;
+    // Process-wide: counts bodies of every world (another world's only costs a collider a second
+    // look), atomic as worlds may run on several threads.
+    static inline std::atomic<uint64_t> generation_ = 0;
 };
 
 }  // namespace platform

@@ -23,9 +23,10 @@ T* As(Component& component) {
         bool is;
     };
     // Interfaces are made of a handful of component types; past the table's end, answers are worked
-    // out afresh each time.
-    static std::array<Known, 64> known;
-    static size_t known_count = 0;
+    // out afresh each time. Per thread, not per run: the answers are the same in every world, and
+    // worlds on other threads fill tables of their own.
+    thread_local std::array<Known, 64> known;
+    thread_local size_t known_count = 0;
     const std::type_info* type = &typeid(component);
     for (size_t i = 0; i < known_count; ++i)
         if (known[i].type == type) return known[i].is ? static_cast<T*>(&component) : nullptr;
@@ -97,7 +98,8 @@ void Canvas::VisitGraphics(const GraphicVisitor& visit) const {
 }
 
 const std::vector<Canvas*>& Canvas::RootCanvasesBackToFront(const World& world) {
-    static std::vector<Canvas*> roots;
+    // Per thread: scratch that lives until the next call, whichever world that is for.
+    thread_local std::vector<Canvas*> roots;
     roots.clear();
     const RenderRegistry* registry = world.FindService<RenderRegistry>();
     if (!registry) return roots;

@@ -82,8 +82,8 @@ protected:
 
     // The advertisement watched to the end, as the manager reports it.
     static void Watched() {
-        QorAdsManager::IncentivizedComplited.Raise();
-        QorAdsManager::IncentivizedIncomplited.Raise();
+        QorAdsManager::IncentivizedComplited->Raise();
+        QorAdsManager::IncentivizedIncomplited->Raise();
     }
 
     // Opens the wheel, presses SPIN and watches the advertisement, which takes a few seconds.
@@ -211,7 +211,7 @@ TEST_F(RewardWheelTest, AnAdvertisementClosedEarlyGivesNoSpin) {
     Step();
     ASSERT_TRUE(open->Click());
     ASSERT_TRUE(SpinButton().Click());
-    QorAdsManager::IncentivizedIncomplited.Raise();
+    QorAdsManager::IncentivizedIncomplited->Raise();
     Step();
     EXPECT_FALSE(Wheel().isSpinning());
     EXPECT_TRUE(Open());

@@ -13,6 +13,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/prefs/ScratchDir.h"
 #include "support/WorldFixture.h"
+#include "platform/core/World.h"
 
 using namespace platform;
 
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(EverySet, SegmentLibraryTest, ::testing::ValuesIn(Segme
                          [](const auto& info) { return "set" + info.param; });
 
 TEST(SegmentLibrary, KnowsExactlyTheFiveLineFamilies) {
+    const platform::World run;  // Set keeps the sets a run has built
     EXPECT_EQ(SegmentLibrary::SetNames(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_THROW(SegmentLibrary::Build("6", {.load_rails = false}), std::out_of_range);
     EXPECT_THROW(SegmentLibrary::Set(""), std::out_of_range);

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/core/WorldField.h"
 
 namespace Qor::Utils {
 
@@ -53,7 +54,7 @@ protected:
     virtual void GameDestroy() {}
 
 private:
-    inline static platform::Ref<T> instance_;
+    static constexpr platform::WorldInstance<T> instance_{};
     std::string type_name_;
 };
 

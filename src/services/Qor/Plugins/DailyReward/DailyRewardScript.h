@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/WorldField.h"
 #include "services/Qor/Utils/WallClock.h"
 
 namespace Qor::Plugins::DailyReward {
@@ -41,8 +42,12 @@ public:
     std::vector<int> dailyRewardWeek{100, 200, 300, 400, 500, 600, 700};
 
     TimePoint now;
-    // The answer of the last availability check.
-    inline static bool isDailyRewardAvaliable = false;
+    // The answer of the run's last availability check.
+    struct Check {
+        explicit Check(platform::World&) {}
+        bool available = false;
+    };
+    static constexpr platform::WorldField<Check, &Check::available> isDailyRewardAvaliable{};
 
     // The scene's manager, set on creation; when unset or gone, the first one the scene holds.
     // With none at all it raises the engine's MissingReference.
@@ -84,7 +89,7 @@ public:
     void Start() override;
 
 private:
-    inline static platform::Ref<DailyRewardScript> instance_;
+    static constexpr platform::WorldInstance<DailyRewardScript> instance_{};
 };
 
 }  // namespace Qor::Plugins::DailyReward

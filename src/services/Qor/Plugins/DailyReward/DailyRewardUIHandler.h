@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class AudioSource;
@@ -57,7 +58,7 @@ public:
 
 private:
     friend class DailyRewardScript;
-    inline static platform::Ref<DailyRewardUIHandler> instance_;
+    static constexpr platform::WorldInstance<DailyRewardUIHandler> instance_{};
 };
 
 }  // namespace Qor::Plugins::DailyReward

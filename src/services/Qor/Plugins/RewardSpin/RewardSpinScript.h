@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/WorldField.h"
 
 namespace Qor::Plugins::RewardSpin {
 
@@ -43,7 +44,7 @@ public:
     void Start() override;
 
 private:
-    inline static platform::Ref<RewardSpinScript> instance_;
+    static constexpr platform::WorldInstance<RewardSpinScript> instance_{};
 };
 
 }  // namespace Qor::Plugins::RewardSpin

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class AudioSource;
@@ -62,7 +63,7 @@ public:
 
 private:
     friend class RewardSpinScript;
-    inline static platform::Ref<RewardSpinUIHandler> instance_;
+    static constexpr platform::WorldInstance<RewardSpinUIHandler> instance_{};
 
     platform::ScopedConnection on_completed_;
     platform::ScopedConnection on_hidden_;

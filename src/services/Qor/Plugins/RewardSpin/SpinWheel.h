@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/WorldField.h"
 
 namespace platform {
 class AudioSource;
@@ -45,7 +46,7 @@ private:
     float Angle() const;
     void Turn(float degrees);
 
-    inline static platform::Ref<SpinWheel> instance_;
+    static constexpr platform::WorldInstance<SpinWheel> instance_{};
 
     bool spinning = false;
     float anglePerItem = 0.0f;
