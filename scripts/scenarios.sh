@@ -6,6 +6,9 @@
 #   scripts/scenarios.sh write DIR               writes the corpus' scenario files into DIR
 #   scripts/scenarios.sh run METRO_SIM DIR OUT   runs each DIR/*.json, its stdout, stderr and exit
 #                                                status into OUT/NAME.{out,err,rc} (in parallel)
+#   scripts/scenarios.sh batch METRO_SIM DIR     runs DIR/*.json once a process and once as one
+#                                                `--batch -j 4`; fails unless stdout, stderr and the
+#                                                exit status are the same both ways
 # A change that must keep the output compares two OUT folders with `diff -r`.
 set -euo pipefail
 
@@ -67,8 +70,29 @@ run_corpus() {
     echo "$rc" > "$out/$name.rc"'
 }
 
+# The batch prints each run's stdout and stderr in the order given, so it must equal the separate
+# runs' outputs put together in that order, and exit with the worst of their statuses (all 0 here).
+compare_batch() {
+  local sim dir tmp name worst=0 rc=0
+  sim=$(readlink -f "$1"); dir=$2
+  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' RETURN
+  run_corpus "$sim" "$dir" "$tmp/apart"
+  local files=("$dir"/*.json)
+  "$sim" --batch "${files[@]}" -j 4 > "$tmp/batch.out" 2> "$tmp/batch.err" || rc=$?
+  for file in "${files[@]}"; do
+    name=$(basename "$file" .json)
+    cat "$tmp/apart/$name.out" >> "$tmp/apart.out"
+    cat "$tmp/apart/$name.err" >> "$tmp/apart.err"
+    [ "$(cat "$tmp/apart/$name.rc")" = 0 ] || worst=$(cat "$tmp/apart/$name.rc")
+  done
+  cmp "$tmp/apart.out" "$tmp/batch.out" && cmp "$tmp/apart.err" "$tmp/batch.err" && [ "$rc" = "$worst" ] ||
+    { echo "the batch of ${#files[@]} scenarios differs from separate runs (exit $rc, apart $worst)" >&2; return 1; }
+  echo "${#files[@]} scenarios: the batch prints what separate runs print"
+}
+
 case "${1:-}" in
   write) write_corpus "${2:?DIR}" ;;
   run) run_corpus "${2:?METRO_SIM}" "${3:?DIR}" "${4:?OUT}" ;;
-  *) sed -n '2,9p' "$0" >&2; exit 2 ;;
+  batch) compare_batch "${2:?METRO_SIM}" "${3:?DIR}" ;;
+  *) sed -n '2,12p' "$0" >&2; exit 2 ;;
 esac

@@ -36,22 +36,24 @@ constexpr std::string_view kSignSkippedLine = "SIGN SKIPPED";
 }  // namespace
 
 EventRecorder::EventRecorder() {
-    previous_sink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view line) {
+    // The run's lines only (its world's sink); what follows it hears them all the same.
+    previous_sink_ = platform::Log::SetWorldSink([this](platform::LogLevel level, std::string_view line) {
         // The referee writes it on every first pass of a sign, also on leaving after a good stop; only a
         // sign passed without its stop is an overrun.
         if (line == kSignSkippedLine && controller_ && events_ && events_->not_stoped_at_station_yet)
             Push(Order::SignSkipped, "sign_skipped", {{"station", StationName()}});
         if (previous_sink_)
             previous_sink_(level, line);
+        else if (const platform::Log::Sink& process = platform::Log::GetSink())
+            process(level, line);
         else if (level >= platform::LogLevel::Warning)
-            std::fprintf(stderr, "[%s] %.*s\n", platform::ToString(level), static_cast<int>(line.size()),
-                         line.data());
+            platform::Log::ToOutput(level, line);
     });
 }
 
 EventRecorder::~EventRecorder() {
     Detach();
-    platform::Log::SetSink(std::move(previous_sink_));
+    platform::Log::SetWorldSink(std::move(previous_sink_));
 }
 
 double EventRecorder::Hundredths(double x) {

@@ -15,6 +15,7 @@
 #include "network/SubwayGenerator.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -135,6 +136,7 @@ ScenarioRunner::Json ScenarioRunner::StoredEntries() {
 void ScenarioRunner::Open(platform::World& world, const Scenario& scenario, const Settings& settings) {
     // The assets root, the store, the progress, the seed and the scenes set here are the world's.
     const platform::World::CurrentScope current(world);
+    if (settings.log) platform::Log::SetWorldOutput(settings.log);
     UseAssets(settings.assets_dir);
     InstallStore(settings.data_dir);
     WritePrefs(scenario.prefs);

@@ -35,6 +35,8 @@ public:
         // Adds a player of the caller's own once the first scene is open (a soak's, kept across scene
         // loads as the bot is); with one the session runs on to stop_after.
         std::function<void(platform::World&)> add_player;
+        // Where the run's log lines go instead of stderr (Log::SetWorldOutput); empty: stderr.
+        std::function<void(std::string_view)> log;
     };
 
     // Every event line goes to `sink` as its frame ends, the summary line last; the summary is also

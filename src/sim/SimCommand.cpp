@@ -14,6 +14,7 @@
 #include "sim/Scenario.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScenarioRunner.h"
+#include "sim/SimBatch.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ Arguments Parse(const std::vector<std::string>& args) {
     if (parsed.scenario.empty())
         throw ScenarioError(
             "usage: metro-sim --scenario FILE|- [--seed N] [--realtime] [--data-dir DIR] [--assets DIR] "
-            "[--list-widgets]");
+            "[--list-widgets], or --batch FILE... [-j N] (see --batch)");
     return parsed;
 }
 
@@ -72,9 +73,11 @@ std::string ReadScenario(const std::string& name, std::istream& in) {
 }  // namespace
 
 int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, std::ostream* log) {
+    if (SimBatch::Wanted(args)) return SimBatch::Run(args, out, err);
     try {
-        const Arguments arguments = Parse(args);
+        Arguments arguments = Parse(args);
+        if (log) arguments.settings.log = [log](std::string_view text) { *log << text; };
         const Scenario scenario = Scenario::Parse(ReadScenario(arguments.scenario, in));
         if (arguments.list_widgets) {
             for (const std::string& line : ScenarioRunner::ListWidgets(scenario, arguments.settings))

@@ -5,7 +5,8 @@
 
 // metro-sim's command line: --scenario FILE (or - for standard input), --seed N, --realtime,
 // --data-dir DIR, --assets DIR (lines and rail records from another assets folder), --list-widgets (the
-// scene's widgets instead of a run). The event lines go to `out`, one JSON object each.
+// scene's widgets instead of a run); or --batch FILE... [-j N] (SimBatch). The event lines go to
+// `out`, one JSON object each.
 class SimCommand {
 public:
     static constexpr int kSimulated = 0;
@@ -19,6 +20,7 @@ public:
     // written to the data folder's store; kBrokenAsset, with one line naming the file and what is wrong
     // with it, when a scene met a damaged asset (the session ends there); kInternalError when the game
     // could not be run.
+    // The run's log lines go to `log` instead of stderr when given (a batch keeps them with the run).
     static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, std::ostream* log = nullptr);
 };

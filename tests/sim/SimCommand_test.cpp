@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--scenario", "-"}, R"({"line": 1e20})"},
                       BadInput{{"--scenario", "-"}, R"({"bot": {"dwell": 1e400}})"},
                       BadInput{{"--scenario", "-"}, R"({"prefs": {"gold": 1e400}})"},
-                      BadInput{{"--scenario", "-"}, R"({"prefs": {"volume": 1e300}})"}));
+                      BadInput{{"--scenario", "-"}, R"({"prefs": {"volume": 1e300}})"},
+                      // A batch with no files, a store shared by its runs, no jobs, no run at all.
+                      BadInput{{"--batch"}, ""}, BadInput{{"--batch", "a.json", "--data-dir", "/tmp"}, ""},
+                      BadInput{{"--batch", "a.json", "-j", "0"}, ""},
+                      BadInput{{"--batch", "a.json", "--list-widgets"}, ""}));
 
 // Whatever the scenario holds, the message stays one short line without a terminal code, and the
 // offending text is still recognisable in it.

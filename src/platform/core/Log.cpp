@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/World.h"
 
@@ -17,10 +18,16 @@ LogLevel& QuietBelow() {
     return level;
 }
 
-struct WorldOutput {
-    explicit WorldOutput(World&) {}
+struct WorldLog {
+    explicit WorldLog(World&) {}
+    Log::Sink sink;
     Log::Output output;
 };
+
+WorldLog* CurrentWorldLog() {
+    const World* world = World::CurrentOrNull();
+    return world ? world->FindService<WorldLog>() : nullptr;
+}
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -39,22 +46,36 @@ void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
+    if (const WorldLog* world = CurrentWorldLog(); world && world->sink) {
+        world->sink(level, line);
+        return;
+    }
     if (const Sink& sink = CurrentSink()) {
         sink(level, line);
         return;
     }
     if (level < QuietBelow()) return;
-    const World* world = World::CurrentOrNull();
-    if (const WorldOutput* diverted = world ? world->FindService<WorldOutput>() : nullptr;
-        diverted && diverted->output) {
-        diverted->output("[" + std::string(ToString(level)) + "] " + std::string(line) + "\n");
+    ToOutput(level, line);
+}
+
+void Log::ToOutput(LogLevel level, std::string_view line) {
+    if (const WorldLog* world = CurrentWorldLog(); world && world->output) {
+        world->output("[" + std::string(ToString(level)) + "] " + std::string(line) + "\n");
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(line.size()), line.data());
 }
 
+const Log::Sink& Log::GetSink() {
+    return CurrentSink();
+}
+
+Log::Sink Log::SetWorldSink(Sink sink) {
+    return std::exchange(World::CurrentService<WorldLog>().sink, std::move(sink));
+}
+
 void Log::SetWorldOutput(Output output) {
-    World::CurrentService<WorldOutput>().output = std::move(output);
+    World::CurrentService<WorldLog>().output = std::move(output);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -11,8 +11,10 @@ namespace platform {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine log, process-wide. Game diagnostics ("STOPPED", "GENERATE", ...) are plain lines here;
-// they carry no behaviour. Lines go to stderr unless a sink is installed (tests and the simulator
-// capture them); a world may send the lines written while it is current elsewhere instead of stderr.
+// they carry no behaviour. A line written while a world is current goes to that world's sink if it
+// has one (the simulator's recorder reads the run's lines); otherwise to the installed sink (tests
+// capture lines), otherwise to stderr, or to the world's output where it has one (a batch of runs
+// keeps each run's lines with the run).
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -25,13 +27,18 @@ public:
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
 
-    // Replaces the current sink and returns the previous one (an empty sink means stderr).
+    // Replaces the process's sink and returns the previous one (an empty sink means stderr).
     static Sink SetSink(Sink sink);
+    static const Sink& GetSink();
+    // Replaces the current world's sink and returns the previous one.
+    static Sink SetWorldSink(Sink sink);
     // Lines below this level are dropped (stderr only; a sink sees everything); Info unless set.
     static void SetQuietBelow(LogLevel level);
-    // Where the current world's lines go instead of stderr (a batch of runs keeps each run's lines
-    // with the run); empty: stderr. An installed sink still sees every line first.
+    // Where the current world's lines go instead of stderr; empty: stderr.
     static void SetWorldOutput(Output output);
+    // Writes the line where stderr's lines go (the world's output, or stderr), past every sink and
+    // filter: for a sink that passes lines on.
+    static void ToOutput(LogLevel level, std::string_view line);
 
     // Outside text (a stored value, a file's line) as a log line may quote it: at most max bytes, cut on
     // a character boundary and marked with the length it had, so a huge or hostile value cannot flood

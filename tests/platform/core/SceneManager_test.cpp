@@ -8,13 +8,24 @@ using namespace platform;
 
 namespace {
 
+// The registry is the world's: each test's world registers the two scenes.
 class SceneTest : public WorldTest {
 protected:
-    static void SetUpTestSuite() {
+    SceneTest() {
         SceneManager::Register("A", [](World&) { GameObject::Create("from A"); });
         SceneManager::Register("B", [](World&) { GameObject::Create("from B"); });
     }
 };
+
+TEST_F(SceneTest, EachWorldKnowsTheScenesRegisteredWithIt) {
+    {
+        const World other;
+        EXPECT_FALSE(SceneManager::IsRegistered("A"));
+        SceneManager::Register("C", [](World&) {});
+    }
+    EXPECT_TRUE(SceneManager::IsRegistered("A"));
+    EXPECT_FALSE(SceneManager::IsRegistered("C"));
+}
 
 TEST_F(SceneTest, LoadSceneSwitchesAtFrameEnd) {
     ASSERT_TRUE(SceneManager::LoadSceneNow(world, "A"));
