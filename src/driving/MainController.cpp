@@ -684,7 +684,7 @@ void MainController::Win() {
             if (StaticData::CurrentLevel < 10)
                 ++*counter;
             else
-                StaticData::LastLine = std::max(
+                StaticData::LastLine = std::max<int>(
                     StaticData::LastLine, std::min(StaticData::CurrentLine + 1, StaticData::LineCount()));
         }
         const int reward = events->mission.reward;

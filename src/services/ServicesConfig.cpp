@@ -15,14 +15,15 @@ namespace {
 
 using nlohmann::json;
 
-// Process-wide: the program's configuration, read once from the repository's assets (before any
-// run picks a folder of its own) and the same for every run.
 std::mutex& HeldMutex() {
+    // Process-wide, as what it guards.
     static std::mutex mutex;
     return mutex;
 }
 
 std::optional<ServicesConfig>& Held() {
+    // Process-wide: the program's configuration, read once from the repository's assets (before
+    // any run picks a folder of its own) and the same for every run.
     static std::optional<ServicesConfig> config;
     return config;
 }

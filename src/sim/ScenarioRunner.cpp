@@ -218,5 +218,6 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                     {"saved", saved},
                     {"prefs", StoredEntries()}};
     sink(summary);
+    if (settings.before_close) settings.before_close();
     return summary;
 }

@@ -37,6 +37,9 @@ public:
         std::function<void(platform::World&)> add_player;
         // Where the run's log lines go instead of stderr (Log::SetWorldOutput); empty: stderr.
         std::function<void(std::string_view)> log;
+        // Called after the summary, while the run's world and its settings store are still there
+        // (what a program that goes on would do before its exit, such as one more save).
+        std::function<void()> before_close;
     };
 
     // Every event line goes to `sink` as its frame ends, the summary line last; the summary is also

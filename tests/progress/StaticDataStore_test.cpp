@@ -160,7 +160,6 @@ TEST_F(StaticDataStoreTest, ProgressSavedWhileTheFileIsLockedLandsOnceItIsFree) 
     // No save comes after the lock goes (the run is on a long stretch): the frame loop lands what
     // waits within the second after the last refusal.
     lock.Release();
-    platform::World world;
     platform::Loop::HeadlessFrame(world);
     EXPECT_EQ(std::get<int>(ReadProgress(File()).at("gold")), 0) << "asked again before the second was over";
     now += std::chrono::milliseconds(500);

@@ -2,6 +2,7 @@
 // the win reached the disk, and whatever reaches it later goes in whole, stars and coins together.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,13 +21,13 @@ using platform::Prefs;
 
 class SavedRunTest : public ::testing::Test {
 protected:
-    void TearDown() override { Prefs::SetStore(nullptr); }
-
-    // Mission 1 of line 1, standing that far short of the finish's sign (7 m: one star, 0: three).
-    Json Win(float stop_offset) {
+    // Mission 1 of line 1, standing that far short of the finish's sign (7 m: one star, 0: three);
+    // `before_close` runs while the run's store is still open.
+    Json Win(float stop_offset, std::function<void()> before_close = {}) {
         const std::string scenario =
             R"({"line": 1, "mission": 1, "bot": {"stop_offset": )" + std::to_string(stop_offset) + "}}";
-        return ScenarioRunner::Run(Scenario::Parse(scenario), {.data_dir = scratch.Path().string()},
+        return ScenarioRunner::Run(Scenario::Parse(scenario),
+                                   {.data_dir = scratch.Path().string(), .before_close = std::move(before_close)},
                                    [](const Json&) {});
     }
     // What a later start of the game finds in the file.
@@ -43,18 +44,17 @@ TEST_F(SavedRunTest, AWinHeldBackByALockIsNotCalledSavedAndLandsWholeLater) {
     ASSERT_EQ(Win(7.0f)["outcome"], "win");
     ASSERT_EQ(StoredGoldAndStars(), std::pair(40, 1));
 
-    Json summary;
-    {
-        StoreLock lock(scratch.Path() / "prefs.sqlite");
-        ASSERT_TRUE(lock.locked);
-        summary = Win(0.0f);
-        EXPECT_EQ(summary["outcome"], "win");
-        EXPECT_EQ(summary["stars"], 3);
-        EXPECT_EQ(summary["gold"], 80);
-        EXPECT_FALSE(summary["saved"]);
+    StoreLock lock(scratch.Path() / "prefs.sqlite");
+    ASSERT_TRUE(lock.locked);
+    const Json summary = Win(0.0f, [&] {
         EXPECT_EQ(StoredGoldAndStars(), std::pair(40, 1)) << "nothing of the second win went in";
-    }
-    EXPECT_TRUE(Prefs::Save()) << "the exit's save, the lock gone";
+        lock.Release();
+        EXPECT_TRUE(Prefs::Save()) << "the exit's save, the lock gone";
+    });
+    EXPECT_EQ(summary["outcome"], "win");
+    EXPECT_EQ(summary["stars"], 3);
+    EXPECT_EQ(summary["gold"], 80);
+    EXPECT_FALSE(summary["saved"]);
     EXPECT_EQ(StoredGoldAndStars(), std::pair(80, 3)) << "the coins and the new best together";
 }
 

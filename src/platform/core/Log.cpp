@@ -7,13 +7,13 @@
 
 namespace platform {
 namespace {
-// Process-wide, as the log is: installed by tests and the apps before any run starts.
 Log::Sink& CurrentSink() {
+    // Process-wide, as the log is: installed by tests and the apps before any run starts.
     static Log::Sink sink;
     return sink;
 }
-// Process-wide: set once by the app.
 LogLevel& QuietBelow() {
+    // Process-wide: set once by the app.
     static LogLevel level = LogLevel::Info;
     return level;
 }

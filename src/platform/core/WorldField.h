@@ -51,6 +51,15 @@ public:
     auto operator[](Key&& key) const -> decltype(std::declval<T&>()[std::forward<Key>(key)]) {
         return get()[std::forward<Key>(key)];
     }
+    // A map's key written in braces ({line, mission}), which the templates above cannot take.
+    template <class T = Type>
+    auto operator[](const typename T::key_type& key) const -> decltype(std::declval<T&>()[key]) {
+        return get()[key];
+    }
+    template <class T = Type>
+    auto find(const typename T::key_type& key) const -> decltype(std::declval<T&>().find(key)) {
+        return get().find(key);
+    }
     template <class Key, class T = Type>
     auto at(Key&& key) const -> decltype(std::declval<T&>().at(std::forward<Key>(key))) {
         return get().at(std::forward<Key>(key));

@@ -14,17 +14,16 @@ namespace {
 
 class MainThreadQueueTest : public WorldTest {
 protected:
-    void SetUp() override { MainThreadQueue::Clear(); }
-    void TearDown() override { MainThreadQueue::Clear(); }
+    MainThreadQueue& queue = world.Service<MainThreadQueue>();
 };
 
 // A reply that posts a follow-up (a download that starts the next one) must not run the follow-up in
 // the same pass: a chain that keeps posting would otherwise hold the frame forever.
 TEST_F(MainThreadQueueTest, CallsPostedWhileRunningWaitForTheNextFrame) {
     std::vector<std::string> ran;
-    MainThreadQueue::Post([&ran] {
+    queue.Post([this, &ran] {
         ran.push_back("reply@" + std::to_string(Time::frameCount()));
-        MainThreadQueue::Post([&ran] { ran.push_back("follow-up@" + std::to_string(Time::frameCount())); });
+        queue.Post([&ran] { ran.push_back("follow-up@" + std::to_string(Time::frameCount())); });
     });
     Step();
     EXPECT_EQ(ran, (std::vector<std::string>{"reply@1"}));

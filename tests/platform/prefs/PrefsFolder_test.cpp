@@ -9,6 +9,7 @@
 
 #include "LogCapture.h"
 #include "ScratchDir.h"
+#include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/StaticData.h"
 
@@ -37,15 +38,12 @@ private:
 
 class PrefsFolderTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Prefs::SetStore(nullptr);
-        StaticData::Reset();
-    }
     std::filesystem::path File() const { return scratch.Path() / "prefs.sqlite"; }
     int StoredGold() const { return SqlitePrefs::Open(File())->GetInt("gold", -1); }
 
     ScratchDir scratch;
     LogCapture log;
+    World world;  // its store and progress are the test's
 };
 
 // The first copy: saves 100 coins, lets the second start, then earns 50 more once the second has saved.
