@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/core/World.h"
 
 namespace platform {
 namespace {
@@ -18,8 +18,7 @@ constexpr Setting<std::string> kLink{"link", "https://example.org/"};
 
 class SettingTest : public ::testing::Test {
 protected:
-    void SetUp() override { Prefs::SetStore(std::make_unique<MemoryPrefs>()); }
-    void TearDown() override { Prefs::SetStore(nullptr); }
+    World world;  // with a store of its own
 
     // The stored entry under `key`, as the store holds it.
     static PrefsStore::Value Stored(const std::string& key) {

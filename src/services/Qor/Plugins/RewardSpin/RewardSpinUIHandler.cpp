@@ -31,10 +31,10 @@ void RewardSpinUIHandler::Init() {
         spinBtn->interactable = ready;
     }
     // The advertising events outlive the panel: these leave with it.
-    on_completed_ = QorAdsManager::IncentivizedComplited.Connect(
+    on_completed_ = QorAdsManager::IncentivizedComplited->Connect(
         platform::Bind(this, &RewardSpinUIHandler::ActivateSpin));
     on_hidden_ =
-        QorAdsManager::IncentivizedIncomplited.Connect(platform::Bind(this, &RewardSpinUIHandler::InitSpin));
+        QorAdsManager::IncentivizedIncomplited->Connect(platform::Bind(this, &RewardSpinUIHandler::InitSpin));
 }
 
 void RewardSpinUIHandler::InitSpin() {
