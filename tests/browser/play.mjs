@@ -404,6 +404,8 @@ async function phone(browser, page) {
   await page.bringToFront();
   await waitFrames(page, 5);
   check(hidden === "hidden" && (await paused(page)).every(Boolean), `phone: a hidden page (${hidden}) pauses the run`);
+  const sound = await page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state).join(","));
+  check(/^running(,running)*$/.test(sound), `phone: the sound plays on after the page was hidden and shown (${sound})`);
   await other.close();
   await shot(page, "8-phone-paused");
 
