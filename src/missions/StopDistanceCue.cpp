@@ -98,8 +98,7 @@ void StopDistanceCue::Update() {
     const Station* station = run ? run->station_now().get() : nullptr;
     if (run && !station && run->node)
         if (const platform::Ref<SubwayNode> ahead = run->NextNode()) station = ahead->GetStation().get();
-    if (!rules || !station || run->stop_on_station() || run->isPassenger || !rules->not_stoped_at_station_yet ||
-        !rules->NeedsStopAt(*station)) {
+    if (!rules || !station || run->stop_on_station() || run->isPassenger || !rules->NeedsStopAt(*station)) {
         Hide();
         return;
     }
@@ -107,7 +106,10 @@ void StopDistanceCue::Update() {
     const platform::Vector3 sign = station->GetStopSign(!run->revers)->transform()->position();
     const float distance = platform::Math::Distance(train.position(), sign);
     const float ahead = train.InverseTransformPoint(sign).z >= 0.0f ? distance : -distance;
-    if (ahead < -station->stop_distance_offset) {
+    // Past the sign, or once the stop is made or missed, it goes, unless the train backs up to the sign
+    // in reverse gear: coming to rest within reach of it again still counts.
+    const bool backing = run->move_back && ahead < 0.0f && ahead > -kRange;
+    if (!backing && (!rules->not_stoped_at_station_yet || ahead < -station->stop_distance_offset)) {
         Hide();
         return;
     }
@@ -128,8 +130,10 @@ void StopDistanceCue::Update() {
 
 bool StopDistanceCue::Counts(const MainController& run, float ahead, float tolerance) {
     if (std::fabs(ahead) >= tolerance) return false;
-    // Where a full brake now would bring the train to rest, still inside the tolerance past the sign.
-    return ahead - BrakingDistance(run, 1.0f, ahead + tolerance) > -tolerance;
+    // Where a full brake now would bring the train to rest (on along the way it moves, backwards in
+    // reverse gear), still inside the tolerance.
+    if (run.move_speed >= 0.0f) return ahead - BrakingDistance(run, 1.0f, ahead + tolerance) > -tolerance;
+    return ahead + BrakingDistance(run, 1.0f, tolerance - ahead) < tolerance;
 }
 
 void StopDistanceCue::Hide() {

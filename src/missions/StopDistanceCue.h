@@ -9,7 +9,8 @@
 
 class MainController;
 
-// Counts down the metres to the stop sign over the last stretch before a stop the run needs, and
+// Counts down the metres to the stop sign over the last stretch before a stop the run needs (and back
+// to it, past it, while the train backs up in reverse gear), and
 // turns green while a stop here would count: inside the tolerance and slow enough for a full brake to
 // bring the train to rest inside it too. Farther out it speaks up only
 // when it is time to brake: once a firm brake would need most of the way left, it says so with the

@@ -653,6 +653,45 @@ TEST_F(GameSceneTest, TheDistanceCueIsGreenOnlyWhileAStopThereWouldCount) {
     EXPECT_GT(green, 0) << "never green, even where a full brake stops in time";
 }
 
+// Overrun by some 20 m and backed up in reverse gear: the plate counts the metres back to the sign and
+// turns green once a stop there would count again.
+TEST_F(GameSceneTest, TheDistanceCueGuidesTheTrainBackInReverse) {
+    platform::Prefs::SetInt("first time", 0);
+    // Enough for the overrun's fine.
+    platform::Prefs::SetInt("gold", 500);
+    StaticData::CurrentLevel = 0;
+    Load();
+    const platform::Text& text = Find<platform::Text>(std::string(Names::kStopDistancePlate) + "/Value");
+    GameObject* plate = Resolve(Names::kStopDistancePlate);
+    auto past_sign = [this] {
+        const platform::Transform& train = *mc->player->transform();
+        const platform::Vector3 sign = mc->station_now()->GetStopSign(!mc->revers)->transform()->position();
+        return train.InverseTransformPoint(sign).z < 0.0f ? platform::Math::Distance(train.position(), sign)
+                                                          : 0.0f;
+    };
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(0.3f);
+    for (int i = 0; i < 6000 && !(mc->station_now() && past_sign() > 12.0f); ++i) Step();
+    ASSERT_TRUE(mc->station_now());
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(0.0f);
+    Find<platform::Slider>(Names::kArcadeBrake).SetValue(1.0f);
+    for (int i = 0; i < 3000 && mc->move_speed > 0.0f; ++i) Step();
+    ASSERT_GT(past_sign(), mc->station_now()->stop_distance_offset) << "not overrun";
+    EXPECT_FALSE(plate->activeSelf()) << "gone once past the tolerance, going forward";
+
+    Find<platform::Button>(Names::kReverser).Click();
+    ASSERT_TRUE(mc->move_back);
+    Find<platform::Slider>(Names::kArcadeBrake).SetValue(0.0f);
+    Find<platform::Slider>(Names::kArcadeThrottle).SetValue(0.3f);
+    bool counted_back = false, green = false;
+    for (int i = 0; i < 6000 && !green && mc->station_now(); ++i) {
+        Step();
+        counted_back |= plate->activeSelf() && text.text.find("past") != std::string::npos;
+        green = plate->activeSelf() && text.color == StopDistanceCue::kInside;
+    }
+    EXPECT_TRUE(counted_back) << "no metres shown while backing up";
+    EXPECT_TRUE(green) << "never green on the way back";
+}
+
 TEST_F(GameSceneTest, TheHardcoreLayoutHasNoDistanceCue) {
     StaticData::contols.Set(2);
     Load();
