@@ -81,8 +81,11 @@ void Card(GameObject& root, DailyRewardScript& manager, DailyRewardUIHandler& ha
                      UiKit::Centred(RewardLayout::kDailyCountX, RewardLayout::kDailyCountY,
                                     {RewardLayout::kDailyCountWidth, RewardLayout::kDailyCountHeight}),
                      "", 60, platform::TextAnchor::MiddleLeft, UiKit::kAccent, true);
-    UiKit::PushButton("Close", at, UiKit::Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32)
-        ->onClick += platform::Bind(&handler, &DailyRewardUIHandler::OnCloseClick);
+    platform::Button* claim =
+        UiKit::PushButton("Close", at, UiKit::Centred(0.0f, -218.0f, {280.0f, 76.0f}), "CLAIM", kClaim, 32);
+    // Its one way out: the keys' Enter and Esc both claim.
+    claim->focusFirst = claim->cancels = true;
+    claim->onClick += platform::Bind(&handler, &DailyRewardUIHandler::OnCloseClick);
     panel->SetActive(false);
     handler.panel = panel;
 }

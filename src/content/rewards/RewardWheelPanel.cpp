@@ -152,9 +152,11 @@ SpinWheel& Wheel(Transform* panel, const SpinWheelSetup& setup) {
 // A pop-up over the wheel, closed by its OK button (the panel's close: the first press dismisses it).
 GameObject* Popup(const char* name, Transform* panel, RewardSpinUIHandler& handler) {
     GameObject* popup = UiKit::Panel(name, panel, {640.0f, 360.0f});
-    UiKit::PushButton("Ok", popup->transform(), UiKit::Centred(0.0f, -115.0f, {220.0f, 72.0f}), "OK",
-                      UiKit::kPanelButton, 30)
-        ->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnCloseClick);
+    platform::Button* ok =
+        UiKit::PushButton("Ok", popup->transform(), UiKit::Centred(0.0f, -115.0f, {220.0f, 76.0f}), "OK",
+                          UiKit::kPanelButton, 30);
+    ok->focusFirst = ok->cancels = true;
+    ok->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnCloseClick);
     popup->SetActive(false);
     return popup;
 }
@@ -188,6 +190,7 @@ void Column(Transform* panel, const SpinWheelSetup& setup, RewardSpinUIHandler& 
                  platform::TextAnchor::MiddleCenter, UiKit::kAccent, true);
     handler.spinBtn =
         UiKit::PushButton("Spin", panel, UiKit::Centred(kColumnX, 0.0f, {320.0f, 100.0f}), "SPIN", kSpin, 44);
+    handler.spinBtn->focusFirst = true;
     handler.spinBtn->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnClickSpin);
     UiKit::Label("MoneyCaption", panel, UiKit::Centred(kColumnX, -100.0f, {420.0f, 36.0f}), "REWARDS SO FAR",
                  22, platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
@@ -196,8 +199,10 @@ void Column(Transform* panel, const SpinWheelSetup& setup, RewardSpinUIHandler& 
     handler.moneyText =
         UiKit::Label("Money", panel, UiKit::Centred(kColumnX + 52.0f, -145.0f, {160.0f, 50.0f}), "", 36,
                      platform::TextAnchor::MiddleLeft, UiKit::kText, true);
-    UiKit::PushButton("Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 76.0f}), "CLOSE", kQuiet, 28)
-        ->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnCloseClick);
+    platform::Button* close = UiKit::PushButton(
+        "Close", panel, UiKit::Centred(kColumnX, -240.0f, {220.0f, 76.0f}), "CLOSE", kQuiet, 28);
+    close->cancels = true;
+    close->onClick += platform::Bind(&handler, &RewardSpinUIHandler::OnCloseClick);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ads/AdsConfig.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "services/QorAdsManager.h"
@@ -24,8 +25,10 @@ void BuildPlaceholder(platform::Transform* manager) {
     UiKit::Panel("Panel", canvas->transform(), {640.0f, 360.0f});
     UiKit::Label("FakeMessageText", canvas->transform(), {{0.5f, 0.5f}, {0.0f, 50.0f}, {560.0f, 120.0f}}, "",
                  48, platform::TextAnchor::MiddleCenter, UiKit::kText, true);
-    UiKit::PushButton("CloseButton", canvas->transform(), {{0.5f, 0.5f}, {0.0f, -100.0f}, {220.0f, 72.0f}},
-                      "CLOSE", UiKit::kPanelButton, 30);
+    platform::Button* close =
+        UiKit::PushButton("CloseButton", canvas->transform(),
+                          {{0.5f, 0.5f}, {0.0f, -100.0f}, {220.0f, 76.0f}}, "CLOSE", UiKit::kPanelButton, 30);
+    close->focusFirst = close->cancels = true;
 }
 
 }  // namespace

@@ -47,11 +47,12 @@ platform::Text* Title(Transform* panel, float y, const std::string& text, const 
 
 // A panel button that runs `action` with the controller.
 template <class Action>
-void Choice(const char* name, Transform* panel, float x, float y, const std::string& caption,
-            MainController& controller, Action action, Vector2 size = kPanelButton) {
-    ControllerActions::OnClick(*UiKit::PushButton(name, panel, UiKit::Centred(x, y, size), caption,
-                                                  UiKit::kPanelButton, kButtonText),
-                               controller, action);
+platform::Button* Choice(const char* name, Transform* panel, float x, float y, const std::string& caption,
+                         MainController& controller, Action action, Vector2 size = kPanelButton) {
+    platform::Button* button =
+        UiKit::PushButton(name, panel, UiKit::Centred(x, y, size), caption, UiKit::kPanelButton, kButtonText);
+    ControllerActions::OnClick(*button, controller, action);
+    return button;
 }
 
 // Opened by the run; closing it starts the run.
@@ -64,6 +65,7 @@ void Briefing(Transform* canvas, MainController& controller) {
     platform::Button* close =
         UiKit::PushButton("Close", panel->transform(), UiKit::Centred(0.0f, -155.0f, kPanelButton), "START",
                           UiKit::kPanelButton, kButtonText);
+    close->focusFirst = true;
     close->onClick += platform::Bind(briefing, &Tutorial::Click);
     briefing->buttonLabel = close->transform()->Find("Label")->gameObject()->GetComponent<platform::Text>();
     platform::Button* skip = UiKit::PushButton("Skip", panel->transform(),
@@ -136,8 +138,9 @@ void PassengerOffer(Transform* canvas, MainController& controller) {
                }
                c.StartPassengerMode();
                back_to_the_run(c);
-           });
-    Choice("Cancel", parent, 135.0f, -120.0f, "NO, DRIVE", controller, back_to_the_run);
+           })
+        ->focusFirst = true;
+    Choice("Cancel", parent, 135.0f, -120.0f, "NO, DRIVE", controller, back_to_the_run)->cancels = true;
     panel->SetActive(false);
     controller.passengerPopup = panel;
 }
@@ -146,11 +149,12 @@ void PausePanel(Transform* canvas, Transform* driving_ui, MainController& contro
     GameObject* panel = UiKit::Panel("PausePanel", canvas, {520.0f, 460.0f});
     Transform* parent = panel->transform();
     Title(parent, 160.0f, "PAUSED", UiKit::kText, 460.0f);
-    Choice("Resume", parent, 0.0f, 60.0f, "RESUME", controller,
-           [panel = Ref<GameObject>(panel)](MainController& c) {
-               panel->SetActive(false);
-               c.Resume();
-           });
+    platform::Button* resume = Choice("Resume", parent, 0.0f, 60.0f, "RESUME", controller,
+                                      [panel = Ref<GameObject>(panel)](MainController& c) {
+                                          panel->SetActive(false);
+                                          c.Resume();
+                                      });
+    resume->focusFirst = resume->cancels = true;
     Choice("Restart", parent, 0.0f, -40.0f, "RESTART", controller, [](MainController& c) { c.Restart(); });
     Choice("Menu", parent, 0.0f, -140.0f, "MENU", controller, [](MainController& c) { c.Menu(); });
     panel->SetActive(false);
@@ -211,7 +215,8 @@ void WinScreen(Transform* canvas, MainController& controller) {
     const Vector2 narrow{190.0f, kPanelButton.y};
     Choice(
         "Next", parent, -306.0f, -235.0f, "NEXT", controller, [](MainController& c) { c.NextLevel(); },
-        narrow);
+        narrow)
+        ->focusFirst = true;
     Choice(
         "Restart", parent, -102.0f, -235.0f, "RESTART", controller, [](MainController& c) { c.Restart(); },
         narrow);
@@ -235,7 +240,8 @@ void LoseScreen(Transform* canvas, MainController& controller) {
     const Vector2 narrow{200.0f, kPanelButton.y};
     Choice(
         "Restart", parent, -220.0f, -140.0f, "RESTART", controller, [](MainController& c) { c.Restart(); },
-        narrow);
+        narrow)
+        ->focusFirst = true;
     Choice(
         "Upgrades", parent, 0.0f, -140.0f, "UPGRADES", controller, [](MainController& c) { c.Upgrades(); },
         narrow);

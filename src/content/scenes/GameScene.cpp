@@ -7,11 +7,11 @@
 #include "ambience/RainShelter.h"
 #include "ambience/SetWeatherOnLevel.h"
 #include "content/controls/CabShortcuts.h"
-#include "driving/AdBreak.h"
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/BackgroundTrain.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/DrivingTuning.h"
+#include "content/scenes/FocusRing.h"
 #include "content/scenes/GameHud.h"
 #include "content/scenes/GamePanels.h"
 #include "content/scenes/GameSceneNames.h"
@@ -19,6 +19,7 @@
 #include "content/scenes/LineAssets.h"
 #include "content/scenes/MissionStations.h"
 #include "content/scenes/OnFootPlayer.h"
+#include "content/scenes/PanelFit.h"
 #include "content/scenes/RunDisplays.h"
 #include "content/scenes/RunSounds.h"
 #include "content/scenes/SaveNotice.h"
@@ -28,6 +29,7 @@
 #include "content/signals/SignalModels.h"
 #include "content/signals/SignalWidgets.h"
 #include "content/trains/TrainModels.h"
+#include "driving/AdBreak.h"
 #include "driving/MainController.h"
 #include "driving/MainTrain.h"
 #include "missions/GameEvents.h"
@@ -43,6 +45,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "progress/StaticData.h"
 
 using platform::GameObject;
@@ -90,7 +93,8 @@ void Line(MainController& controller) {
     const std::vector<SubwayData::LineInfo>& lines = generator->DATA->Lines;
     const int line = StaticData::CurrentLine;
     if (StaticData::CurrentLevel >= 1 && line >= 1 && line <= static_cast<int>(lines.size()))
-        if (const auto damage = MissionStations::Damage(lines[static_cast<size_t>(line - 1)], line, StaticData::missions))
+        if (const auto damage =
+                MissionStations::Damage(lines[static_cast<size_t>(line - 1)], line, StaticData::missions))
             throw platform::BrokenAsset(file + ": " + *damage);
     controller.subway = root->transform();
     controller.generator = generator;
@@ -131,6 +135,13 @@ GameObject* Canvas() {
     return canvas;
 }
 
+// The cab's controls have keys of their own (CabShortcuts); the arrow keys and the D-pad move the
+// focus only between the buttons of a panel over the run.
+void KeysForThePanelsOnly(GameObject& canvas) {
+    for (platform::Selectable* widget : canvas.GetComponentsInChildren<platform::Selectable>(true))
+        widget->navigable = widget->GetComponentInParent<PanelFit>() != nullptr;
+}
+
 }  // namespace
 
 void GameScene::Build(platform::World& world) {
@@ -167,6 +178,8 @@ void GameScene::Build(platform::World& world) {
     ShortcutHint::Build(canvas->transform());
     GamePanels::Build(canvas->transform(), driving_ui, controller);
     SaveNotice::Build(*canvas->GetComponent<platform::Canvas>());
+    KeysForThePanelsOnly(*canvas);
+    FocusRing::Build();
     // Placed for the window's shape now, and again whenever it changes.
     canvas->AddComponent<HudLayout>()->Arrange(
         HudLayout::CanvasSize(*canvas->GetComponent<platform::Canvas>()));

@@ -33,8 +33,10 @@ platform::Button* MenuKit::Button(const std::string& name, Transform* parent, co
 }
 
 platform::Button* MenuKit::Back(Transform* page) {
-    return Button("Back", page, {UiKit::kBottomLeft, {60.0f, 36.0f}, {200.0f, 76.0f}, {0.0f, 0.0f}}, "BACK",
-                  kQuiet);
+    platform::Button* back = Button(
+        "Back", page, {UiKit::kBottomLeft, {60.0f, 36.0f}, {200.0f, 76.0f}, {0.0f, 0.0f}}, "BACK", kQuiet);
+    back->cancels = true;
+    return back;
 }
 
 void MenuKit::Opens(platform::Button& button, GameObject& from, GameObject& to) {

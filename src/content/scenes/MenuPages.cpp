@@ -117,6 +117,8 @@ void LineCard(Transform* page, float x, int line, const SubwayData::LineInfo* in
     const Vector2 button{kLineCard.x - 40.0f, 76.0f};
     platform::Button* missions =
         MenuKit::Button("Missions", t, UiKit::Centred(0.0f, -60.0f, button), "MISSIONS", MenuKit::kPlay, 30);
+    // The focus starts on the page's first card.
+    missions->focusFirst = x <= 0.0f;
     auto* mission_line = missions->gameObject()->AddComponent<LineButton>();
     mission_line->id = line;
     mission_line->img = missions->GetComponent<platform::Image>();
@@ -227,6 +229,15 @@ public:
     }
 };
 
+// A pop-up of a page that the page closes when it is left, so coming back never finds it open.
+class ClosedOnLeave : public platform::Component {
+public:
+    Ref<GameObject> popup;
+    void OnDisable() override {
+        if (popup) popup->SetActive(false);
+    }
+};
+
 void ControlChoice(Transform* card, MenuController& menu) {
     UiKit::Label("ControlsCaption", card, UiKit::Centred(0.0f, 168.0f, {400.0f, 30.0f}), "CONTROLS", 26,
                  platform::TextAnchor::MiddleCenter, UiKit::kDimText, true);
@@ -282,6 +293,8 @@ void EraseProgress(Transform* page, Transform* card, MenuController& menu) {
                                             "ERASE", MenuKit::kDanger);
     platform::Button* no = MenuKit::Button("No", c, UiKit::Centred(130.0f, -100.0f, {220.0f, 76.0f}), "KEEP",
                                            UiKit::kPanelButton);
+    // Nothing is lost by a key pressed without thinking.
+    no->focusFirst = no->cancels = true;
     confirm->SetActive(false);
     erase->onClick += [confirm = Ref<GameObject>(confirm)] { confirm->SetActive(true); };
     MenuKit::OnClick(*yes, menu,
@@ -380,7 +393,8 @@ void MenuPages::Start(Transform* canvas, MenuController& menu, bool shown) {
     // Both columns fit the 640 units of a short window above the footer, every button a thumb high.
     const Vector2 column{360.0f, 76.0f};
     MenuKit::Button("Play", t, {UiKit::kLeftMiddle, {60.0f, 95.0f}, {360.0f, 96.0f}, {0.0f, 0.5f}}, "PLAY",
-                    MenuKit::kPlay, 42);
+                    MenuKit::kPlay, 42)
+        ->focusFirst = true;
     MenuKit::Button("FreeRide", t, {UiKit::kLeftMiddle, {60.0f, 0.0f}, column, {0.0f, 0.5f}}, "FREE RIDE");
     MenuKit::Button("Shop", t, {UiKit::kLeftMiddle, {60.0f, -84.0f}, column, {0.0f, 0.5f}},
                     "TRAINS & UPGRADES");
@@ -459,15 +473,16 @@ void MenuPages::Settings(Transform* canvas, MenuController& menu) {
     ShortcutTable(keys->transform());
     // Room below the shortcuts for links and sharing.
     UiKit::Node("Extras", t, {UiKit::kRightMiddle, {-40.0f, -161.0f}, {560.0f, 76.0f}, {1.0f, 0.5f}});
-    // The confirmation covers everything else on the page.
-    Transform* confirm = t->Find("Confirm");
-    confirm->SetSiblingIndex(t->childCount() - 1);
-
     platform::Button* back = MenuKit::Back(t);
     back->onClick += [page = Ref<GameObject>(page), start = Ref<GameObject>(menu.StartPanel)] {
         page->SetActive(false);
         start->SetActive(true);
     };
+    // The confirmation covers everything else on the page, BACK included, and is gone once the page
+    // is left.
+    Transform* confirm = t->Find("Confirm");
+    confirm->SetSiblingIndex(t->childCount() - 1);
+    page->AddComponent<ClosedOnLeave>()->popup = confirm->gameObject();
     platform::Button* open = Find(canvas, MenuSceneNames::kSettings)->GetComponent<platform::Button>();
     MenuKit::Opens(*open, *menu.StartPanel, *page);
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/AdsManagerBuilder.h"
 #include "content/scenes/BackdropDrift.h"
 #include "content/scenes/ButtonLook.h"
+#include "content/scenes/FocusRing.h"
 #include "content/scenes/LineAssets.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuKit.h"
@@ -117,5 +118,6 @@ void MenuScene::Build(platform::World& world) {
     MenuPages::Loading(t, menu);
     SaveNotice::Build(*canvas->GetComponent<platform::Canvas>());
     Rewards(t, RewardsLayer(t));
+    FocusRing::Build();
     Looks(*canvas);
 }

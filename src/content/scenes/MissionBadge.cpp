@@ -5,6 +5,7 @@
 #include "content/scenes/ButtonLook.h"
 #include "content/scenes/MenuKit.h"
 #include "menu/LevelButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/BestStars.h"
 #include "progress/Mission.h"
@@ -44,6 +45,8 @@ void MissionBadge::OnEnable() {
         goal->text = Goal(StaticData::missions[static_cast<size_t>(id - 1)]);
     // The scene gives every button its look once all of them stand.
     if (!look) look = GetComponent<ButtonLook>();
+    // The keys' focus starts on the newest mission.
+    GetComponent<platform::Button>()->focusFirst = id == newest;
     if (id == newest) {
         look->normal = MenuKit::kPlay;
         mark->text = "NEW";

@@ -118,6 +118,7 @@ AchievUnlocked* AchievementPopup(Transform* canvas) {
                      platform::TextAnchor::MiddleCenter, UiKit::kDimText);
     platform::Button* close = UiKit::PushButton(
         "Close", parent, {UiKit::kCentre, {0.0f, -150.0f}, {220.0f, 68.0f}}, "OK", UiKit::kPanelButton, 28);
+    close->focusFirst = close->cancels = true;
     close->onClick += platform::Bind(achievement, &AchievUnlocked::Close);
     popup->SetActive(false);
     return achievement;

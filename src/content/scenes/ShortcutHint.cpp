@@ -6,6 +6,8 @@
 #include "driving/MainController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/InputState.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 
@@ -44,12 +46,7 @@ ShortcutHint* ShortcutHint::Build(platform::Transform* canvas) {
                  platform::TextAnchor::MiddleLeft);
     hint->AddComponent<platform::CanvasGroup>();
     auto* shortcuts = hint->AddComponent<ShortcutHint>();
-    const bool first_run = kShown.Get() == 0;
-    hint->SetActive(first_run);
-    if (first_run) {
-        kShown.Set(1);
-        platform::Prefs::Save();
-    }
+    hint->SetActive(kShown.Get() == 0);
     return shortcuts;
 }
 
@@ -57,8 +54,14 @@ void ShortcutHint::Update() {
     const MainController* run = MainController::Instance.get();
     // Out of the way of the briefing, the lesson and the pause panel: it is for the driving.
     const bool paused = run && run->pause;
-    if (auto* group = GetComponent<platform::CanvasGroup>()) group->alpha = paused ? 0.0f : 1.0f;
-    if (paused) return;
+    const bool keyboard = gameObject()->world().Service<platform::InputState>().keyboardUsed();
+    if (auto* group = GetComponent<platform::CanvasGroup>()) group->alpha = paused || !keyboard ? 0.0f : 1.0f;
+    if (paused || !keyboard) return;
+    if (!seen_) {
+        seen_ = true;
+        kShown.Set(1);
+        platform::Prefs::Save();
+    }
     shown_for_ += platform::Time::unscaledDeltaTime();
     if (shown_for_ >= kShowFor) gameObject()->SetActive(false);
 }

@@ -172,6 +172,8 @@ void StartOrBuy(Transform* page, UpgradeMaster& master) {
     const Box corner{UiKit::kBottomRight, {-40.0f, 30.0f}, {360.0f, 80.0f}, {1.0f, 0.0f}};
     master.goButton = MenuKit::Button("Go", page, corner, "START", MenuKit::kPlay, 40);
     platform::Button* buy = MenuKit::Button("BuyTrain", page, corner, "", MenuKit::kWon);
+    // One of the two is shown: where the focus starts.
+    master.goButton->focusFirst = buy->focusFirst = true;
     Text("Caption", buy->transform(), {UiKit::kLeftMiddle, {26.0f, 0.0f}, {170.0f, 50.0f}, {0.0f, 0.5f}},
          "BUY TRAIN", 26);
     master.trainPrice = CoinFigure("Price", buy->transform(),

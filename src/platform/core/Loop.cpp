@@ -5,7 +5,9 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/input/InputState.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 
@@ -31,6 +33,10 @@ void Loop::Frame(World& world, double real_seconds, const FrameHooks& hooks) {
     // 1. Input and pointer events: widgets see this frame's presses before any game code runs.
     //    Replies from other threads (downloads, network time) arrive here too, like input.
     if (hooks.input) hooks.input();
+    //    Then keys and the pad move the menus' focus and press what it is on, before the game's own
+    //    shortcuts read them.
+    if (EventSystem* events = world.FindService<EventSystem>())
+        if (InputState* input = world.FindService<InputState>()) events->Navigate(*input);
     world.Service<MainThreadQueue>().RunPending();
 
     // 2. Start for components created since the last frame (and those enabled since).

@@ -84,7 +84,9 @@ bool InputState::Up(const ButtonState* state) const {
 }
 
 void InputState::SetKey(KeyCode key, bool down) {
-    if (key != KeyCode::None) Set(keys_[key], down);
+    if (key == KeyCode::None) return;
+    keyboard_used_ = keyboard_used_ || down;
+    Set(keys_[key], down);
 }
 
 bool InputState::GetKey(KeyCode key) const {

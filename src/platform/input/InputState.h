@@ -63,6 +63,9 @@ public:
     void ReleaseAll();
 
     // --- read by game code ------------------------------------------------------------------------
+    // A key has gone down in this world: the player has a keyboard and uses it, so what only a
+    // keyboard player needs (the keys' hint) may be shown.
+    bool keyboardUsed() const { return keyboard_used_; }
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
@@ -123,6 +126,7 @@ private:
 
     World& world_;
     uint64_t begun_frame_ = kNever;
+    bool keyboard_used_ = false;
     std::map<KeyCode, ButtonState> keys_;
     std::array<ButtonState, 3> mouse_buttons_;
     Vector2 mouse_position_{0.0f};

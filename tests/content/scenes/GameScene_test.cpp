@@ -52,6 +52,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -450,15 +451,23 @@ TEST_F(GameSceneTest, BrakeSquealComesInTheLastSecondsOfAStop) {
     EXPECT_FALSE(mc->brakes_snd->isPlaying());
 }
 
-TEST_F(GameSceneTest, TheKeysAreShownOnTheFirstRunOnly) {
+// Only a player who uses a keyboard sees the keys' hint, from the first key pressed, and only once.
+TEST_F(GameSceneTest, TheKeysAreShownOnceToAPlayerWhoUsesAKeyboard) {
     Load();
     GameObject* hint = Resolve("GameCanvas/ShortcutHint");
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->activeSelf());
-    // It waits out the briefing, then stays a while.
-    Step(1000);
-    EXPECT_TRUE(hint->activeSelf());
+    const auto alpha = [&] { return hint->GetComponent<platform::CanvasGroup>()->alpha; };
     CloseBriefing();
+    Step(static_cast<int>(2.0f * ShortcutHint::kShowFor / platform::Time::fixedDeltaTime()));
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(alpha(), 0.0f) << "taps and clicks only: no keys to show";
+    EXPECT_EQ(ShortcutHint::kShown.Get(), 0) << "not seen, so not used up";
+
+    auto& input = world.Service<platform::InputState>();
+    input.SetKey(platform::KeyCode::W, true);
+    Step();
+    input.SetKey(platform::KeyCode::W, false);
+    EXPECT_EQ(alpha(), 1.0f);
     Step(static_cast<int>(ShortcutHint::kShowFor / platform::Time::fixedDeltaTime()) - 50);
     EXPECT_TRUE(hint->activeSelf());
     Step(100);

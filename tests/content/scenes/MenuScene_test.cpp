@@ -16,7 +16,9 @@
 #include "driving/MainController.h"
 #include "menu/MenuFixture.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "progress/Achievements.h"
@@ -207,6 +209,23 @@ TEST_F(MenuSceneTest, AfterAnEraseTheSettingsShownAreTheOnesInForce) {
     EXPECT_EQ(look(MenuSceneNames::kHardcore), MenuKit::kQuiet);
     EXPECT_EQ(world.Find(MenuSceneNames::kVolume)->GetComponent<platform::Slider>()->value(), 1.0f);
     EXPECT_EQ(platform::AudioListener::volume(), 1.0f);
+}
+
+// The confirmation holds the page: a tap on BACK behind it does nothing, and a page left with it
+// open (the game sent elsewhere) comes back without it.
+TEST_F(MenuSceneTest, TheEraseConfirmationHoldsThePageAndClosesWithIt) {
+    Load();
+    ASSERT_TRUE(Press(MenuSceneNames::kSettings));
+    ASSERT_TRUE(Press(MenuSceneNames::kErase));
+    const platform::Rect back =
+        Get<platform::RectTransform>(MenuSceneNames::kSettingsBack).ScreenRect(1280, 720);
+    world.Service<platform::EventSystem>().Tap(back.center());
+    Step();
+    EXPECT_TRUE(Shown(MenuSceneNames::kConfirm));
+    EXPECT_TRUE(Shown(MenuSceneNames::kSettingsPanel));
+    Resolve(MenuSceneNames::kSettingsPanel)->SetActive(false);
+    Resolve(MenuSceneNames::kSettingsPanel)->SetActive(true);
+    EXPECT_FALSE(Shown(MenuSceneNames::kConfirm));
 }
 
 }  // namespace
