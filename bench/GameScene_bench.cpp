@@ -38,7 +38,10 @@ void BM_LoadScene(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(BM_LoadScene, Game, "Game")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadScene, Menu, "Menu")->Unit(benchmark::kMillisecond);
 
-// Steady state: the bot has left the first station; each iteration is one 0.02 s step.
+// Steady state: the bot has left the first station; each iteration is one 0.02 s step. A fixed count
+// of steps (30 s to 430 s into the ride): left to the harness, a fast step would run the ride past its
+// end (line 1's ends with a win at 694 s) and time a world where nothing moves any more.
+constexpr int kRideSteps = 20000;
 void FreeRideSteps(benchmark::State& state, int line, const ScenarioRunner::Settings& settings) {
     const Scenario scenario = Parsed(R"({"line": )" + std::to_string(line) + R"(, "mission": 0})");
     World world;
@@ -53,7 +56,7 @@ void FreeRideSteps(benchmark::State& state, int line, const ScenarioRunner::Sett
 void BM_FreeRideStep(benchmark::State& state) {
     FreeRideSteps(state, static_cast<int>(state.range(0)), {});
 }
-BENCHMARK(BM_FreeRideStep)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreeRideStep)->DenseRange(1, 3)->Iterations(kRideSteps)->Unit(benchmark::kMicrosecond);
 
 // Copies of the assets folder whose line 1 has the given number of segments, made once per process in
 // a temporary folder that goes with it.
@@ -92,6 +95,11 @@ void BM_LongLineStep(benchmark::State& state) {
     settings.assets_dir = Folders().For(static_cast<int>(state.range(0)));
     FreeRideSteps(state, 1, settings);
 }
-BENCHMARK(BM_LongLineStep)->Arg(53)->Arg(1001)->Arg(4001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongLineStep)
+    ->Arg(53)
+    ->Arg(1001)
+    ->Arg(4001)
+    ->Iterations(kRideSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,7 +50,7 @@ echo "| metro-sim start to first simulated frame and exit, one core | $(awk -v w
 
 "$BUILD/bench/metro_bench" --benchmark_filter='BM_LoadScene|BM_FreeRideStep|BM_LongLineStep' --benchmark_repetitions="$RUNS" \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | grep '_median' >"$tmp/bench.csv" || true
-bench() { grep "^\"$1_median\"" "$tmp/bench.csv" | cut -d, -f3 | awk '{printf "%.'"$2"'f", $1}'; }
+bench() { grep -E "^\"$1(/iterations:[0-9]+)?_median\"" "$tmp/bench.csv" | cut -d, -f3 | awk '{printf "%.'"$2"'f", $1}'; }
 echo "| step cost with the bot driving, lines 1/2/3 (stored lines) | $(bench BM_FreeRideStep/1 1) / $(bench BM_FreeRideStep/2 1) / $(bench BM_FreeRideStep/3 1) µs | flat in line length |"
 echo "| step cost with the bot driving, line 1 of 53 / 1 001 / 4 001 segments (generated) | $(bench BM_LongLineStep/53 1) / $(bench BM_LongLineStep/1001 1) / $(bench BM_LongLineStep/4001 1) µs | ≤ 1.2× the 53-segment figure |"
 
