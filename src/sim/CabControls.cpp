@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "content/controls/LeverNotch.h"
 #include "content/scenes/GameSceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "sim/DriverLog.h"
 
 namespace {
 
@@ -56,13 +56,13 @@ platform::Slider* CabControls::Brake() {
 
 bool CabControls::Move(platform::Slider* lever, float fraction) {
     if (!lever) return false;
-    lever->SetNormalizedValue(fraction);
+    DriverLog::MoveLever(*lever, fraction);
     return true;
 }
 
 bool CabControls::Notch(platform::Slider* lever, int notches) {
     if (!lever) return false;
-    LeverNotch::Step(*lever, notches);
+    DriverLog::StepLever(*lever, notches);
     return true;
 }
 
@@ -84,7 +84,8 @@ bool CabControls::Press(std::initializer_list<const char*> paths) {
     for (const char* path : paths) {
         platform::GameObject* widget = Widget(path);
         if (!Usable(widget)) continue;
-        if (auto* button = widget->GetComponent<platform::Button>(); button && button->Click()) return true;
+        if (auto* button = widget->GetComponent<platform::Button>(); button && DriverLog::Press(*button))
+            return true;
     }
     return false;
 }

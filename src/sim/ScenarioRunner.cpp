@@ -27,9 +27,14 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "progress/StaticData.h"
+#include "sim/ContentIdentity.h"
 #include "sim/DriverBot.h"
+#include "sim/DriverLog.h"
 #include "sim/EventRecorder.h"
 #include "sim/FrameRunner.h"
+#include "sim/Replay.h"
+#include "sim/ReplayDriver.h"
+#include "sim/ReplayQueue.h"
 #include "sim/ScenarioError.h"
 #include "sim/ScriptPlayer.h"
 
@@ -111,12 +116,36 @@ bool MenuSettled(platform::World& world) {
     return scenes.active == kMenuScene && !scenes.async && scenes.pending.empty();
 }
 
-void AddDriver(platform::World& world, const Scenario& scenario) {
-    if (scenario.driver != Scenario::Driver::Bot) return;
+// A replay's stand-in for the bot takes the bot's place: the same object at the same moment, so it
+// acts at the same points of every frame.
+void AddDriver(platform::World& world, const Scenario& scenario, const Replay* replay) {
+    if (replay ? !replay->bot : scenario.driver != Scenario::Driver::Bot) return;
     platform::GameObject* object = world.CreateObject("DriverBot");
     // It follows the controller from run to run, so a restart or the next mission is driven too.
     world.DontDestroyOnLoad(object);
-    object->AddComponent<DriverBot>()->options = scenario.bot;
+    if (replay)
+        object->AddComponent<ReplayDriver>();
+    else
+        object->AddComponent<DriverBot>()->options = scenario.bot;
+}
+
+// What the run begins from, taken once its settings are written, for its replay.
+void RecordStart(Replay& record, const Scenario& scenario, uint32_t seed) {
+    record.scene = scenario.scene;
+    record.line = scenario.line;
+    record.mission = scenario.mission;
+    record.train = scenario.train;
+    record.seed = seed;
+    record.ads = scenario.ads;
+    record.bot = scenario.driver == Scenario::Driver::Bot;
+    record.prefs.clear();
+    for (const platform::PrefsStore::Entry& entry : platform::Prefs::Entries())
+        std::visit([&](const auto& value) { record.prefs.push_back({entry.key, value}); }, entry.value);
+}
+
+Replay::Content ContentFor(const ScenarioRunner::Settings& settings) {
+    UseAssets(settings.assets_dir);
+    return ContentIdentity::Current();
 }
 
 }  // namespace
@@ -166,9 +195,23 @@ std::vector<std::string> ScenarioRunner::ListWidgets(const Scenario& scenario, c
 
 ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Settings& settings,
                                          const Sink& sink, std::string* save_problem) {
+    const Replay* replay = settings.replay;
+    if (replay) {
+        const std::string differs = Replay::Differences(replay->content, ContentFor(settings));
+        if (!differs.empty())
+            throw ScenarioError("--replay: the replay was recorded on other content: " + differs + " differ");
+    }
+    const Replay::Content content = settings.record ? ContentFor(settings) : Replay::Content{};
     platform::World world;
     Open(world, scenario, settings);
-    AddDriver(world, scenario);
+    if (settings.record) {
+        settings.record->content = content;
+        RecordStart(*settings.record, scenario,
+                    settings.seed.value_or(scenario.seed.value_or(std::mt19937::default_seed)));
+        DriverLog::Start();
+    }
+    if (replay) world.Service<ReplayQueue>().Load(replay->actions);
+    AddDriver(world, scenario, replay);
     if (settings.add_player) settings.add_player(world);
 
     // Declared after the world, so it lets go of the scene's objects before they go.
@@ -190,9 +233,19 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                 "a component keeps failing (its error is logged above); the session ends");
         t = static_cast<double>(frame++) * step;
         for (const Json& line : recorder.Observe(t)) sink(line);
+        if (replay) {
+            ReplayQueue& queue = world.Service<ReplayQueue>();
+            if (!queue.outOfStep().empty()) throw std::runtime_error(queue.outOfStep());
+            if (frame == replay->frames) return true;
+            queue.PerformDue(world.time().frame_count, DriverLog::Phase::BetweenFrames);
+            return false;
+        }
         if (!settings.add_player && script.Finished() && (RunDecided(recorder) || MenuSettled(world)))
             return true;
+        DriverLog* log = DriverLog::Recording();
+        if (log) log->SetBetweenFrames(true);
         script.PlayUntil(t);
+        if (log) log->SetBetweenFrames(false);
         if (settings.realtime)
             std::this_thread::sleep_until(wall_start + std::chrono::duration<double>(t + step));
         return false;
@@ -213,10 +266,15 @@ ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Setting
                     {"max_kmh", EventRecorder::Hundredths(recorder.max_kmh())},
                     {"stops", recorder.stops()},
                     {"passengers", recorder.passengers()},
-                    {"failed_steps", script.failed()},
+                    {"failed_steps", replay ? replay->failed_steps : script.failed()},
                     {"stars", recorder.stars() ? Json(*recorder.stars()) : Json()},
                     {"saved", saved},
                     {"prefs", StoredEntries()}};
+    if (settings.record) {
+        settings.record->frames = frame;
+        settings.record->failed_steps = script.failed();
+        settings.record->actions = DriverLog::Recording()->actions();
+    }
     sink(summary);
     if (settings.before_close) settings.before_close();
     return summary;

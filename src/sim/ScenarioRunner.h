@@ -8,6 +8,8 @@
 
 #include "sim/Scenario.h"
 
+struct Replay;
+
 namespace platform {
 class World;
 }  // namespace platform
@@ -40,6 +42,11 @@ public:
         // Called after the summary, while the run's world and its settings store are still there
         // (what a program that goes on would do before its exit, such as one more save).
         std::function<void()> before_close;
+        // Filled with the run's replay: the content, what the run began from, what its driver did.
+        Replay* record = nullptr;
+        // Plays this replay: the scenario is its Start(), and its driver's deeds drive the run. Content
+        // other than the replay's is refused (ScenarioError naming what differs).
+        const Replay* replay = nullptr;
     };
 
     // Every event line goes to `sink` as its frame ends, the summary line last; the summary is also

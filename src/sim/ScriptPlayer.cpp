@@ -20,6 +20,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "sim/DriverLog.h"
 
 namespace gsn = GameSceneNames;
 
@@ -85,7 +86,7 @@ bool ScriptPlayer::Shown(const platform::GameObject& widget) {
 bool ScriptPlayer::Click(const std::string& path) {
     platform::GameObject* widget = platform::World::Current().Find(path);
     auto* button = widget && Shown(*widget) ? widget->GetComponent<platform::Button>() : nullptr;
-    return button && Reachable(*widget) && button->Click();
+    return button && Reachable(*widget) && DriverLog::Press(*button);
 }
 
 bool ScriptPlayer::Reachable(const platform::GameObject& widget) {
@@ -105,16 +106,16 @@ bool ScriptPlayer::Walk(platform::Vector2 stick, double until) {
     const MainController* controller = MainController::Instance.get();
     if (!controller || !controller->fpsController || !controller->fpsController->activeInHierarchy())
         return false;
-    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickX, StickReading(stick.x));
-    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickY, StickReading(stick.y));
+    DriverLog::SetStick(platform::GamepadAxis::LeftStickX, StickReading(stick.x));
+    DriverLog::SetStick(platform::GamepadAxis::LeftStickY, StickReading(stick.y));
     walk_until_ = until;
     return true;
 }
 
 void ScriptPlayer::ReleaseStick(double t) {
     if (walk_until_ < 0.0 || t + kSlack < walk_until_) return;
-    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickX, 0.0f);
-    Input().SetGamepadAxis(platform::GamepadAxis::LeftStickY, 0.0f);
+    DriverLog::SetStick(platform::GamepadAxis::LeftStickX, 0.0f);
+    DriverLog::SetStick(platform::GamepadAxis::LeftStickY, 0.0f);
     walk_until_ = -1.0;
 }
 
@@ -122,7 +123,7 @@ bool ScriptPlayer::SoundHorn(double until) {
     const platform::GameObject* button = platform::World::Current().Find(gsn::kHornButton);
     Horn* horn = button ? button->GetComponent<Horn>() : nullptr;
     if (!horn) return false;
-    if (!horn_) horn->Press();
+    if (!horn_) DriverLog::SetHorn(*horn, true);
     horn_ = horn;
     horn_until_ = until;
     return true;
@@ -130,7 +131,7 @@ bool ScriptPlayer::SoundHorn(double until) {
 
 void ScriptPlayer::ReleaseHorn(double t) {
     if (!horn_ || t + kSlack < horn_until_) return;
-    horn_->Release();
+    DriverLog::SetHorn(*horn_, false);
     horn_.reset();
 }
 
@@ -139,8 +140,8 @@ bool ScriptPlayer::Look(platform::Vector2 degrees) {
     if (!look) return false;
     platform::InputState& input = Input();
     const float per_pixel = platform::InputState::kMousePerPixel;
-    input.MoveMouse(input.mousePosition(), {degrees.x / (look->XSensitivity * per_pixel),
-                                            degrees.y / (look->YSensitivity * per_pixel)});
+    DriverLog::MoveMouse(input.mousePosition(), {degrees.x / (look->XSensitivity * per_pixel),
+                                                 degrees.y / (look->YSensitivity * per_pixel)});
     return true;
 }
 
