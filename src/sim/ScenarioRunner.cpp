@@ -196,13 +196,18 @@ std::vector<std::string> ScenarioRunner::ListWidgets(const Scenario& scenario, c
 ScenarioRunner::Json ScenarioRunner::Run(const Scenario& scenario, const Settings& settings,
                                          const Sink& sink, std::string* save_problem) {
     const Replay* replay = settings.replay;
+    platform::World world;
+    Replay::Content content;
+    if (replay || settings.record) {
+        // Hashed in the run's own world, whose progress the run then opens afresh.
+        const platform::World::CurrentScope current(world);
+        content = ContentFor(settings);
+    }
     if (replay) {
-        const std::string differs = Replay::Differences(replay->content, ContentFor(settings));
+        const std::string differs = Replay::Differences(replay->content, content);
         if (!differs.empty())
             throw ScenarioError("--replay: the replay was recorded on other content: " + differs + " differ");
     }
-    const Replay::Content content = settings.record ? ContentFor(settings) : Replay::Content{};
-    platform::World world;
     Open(world, scenario, settings);
     if (settings.record) {
         settings.record->content = content;

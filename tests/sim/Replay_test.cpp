@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/World.h"
 #include "platform/prefs/ScratchDir.h"
 #include "sim/ContentIdentity.h"
 #include "sim/SimCommand.h"
@@ -188,6 +189,7 @@ TEST(ReplayFile, RefusesWhatItCannotTrust) {
 }
 
 TEST(ReplayFile, NamesWhatOtherContentDiffers) {
+    platform::World world;
     const Replay::Content here = ContentIdentity::Current();
     EXPECT_EQ(Replay::Differences(here, ContentIdentity::Current()), "") << "the same content, hashed twice";
     Replay::Content other = here;
