@@ -125,7 +125,9 @@ public:
         return *this;
     }
     void reset() const { ref().reset(); }
-    bool operator==(const T* other) const { return get() == other; }
+    // T*, not const T*, as Ref's: a qualification conversion would make `Instance == pointer`
+    // ambiguous against the built-in comparison for clang.
+    bool operator==(T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
