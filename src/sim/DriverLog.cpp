@@ -68,13 +68,13 @@ void DriverLog::StepLever(platform::Slider& lever, int notches) {
 void DriverLog::SetStick(platform::GamepadAxis axis, float value) {
     Input().SetGamepadAxis(axis, value);
     if (DriverLog* log = Recording())
-        log->Keep({.kind = Kind::Axis, .values = {static_cast<float>(axis), value}});
+        log->Keep({.kind = Kind::Axis, .path = {}, .values = {static_cast<float>(axis), value}});
 }
 
 void DriverLog::MoveMouse(platform::Vector2 position, platform::Vector2 delta) {
     Input().MoveMouse(position, delta);
     if (DriverLog* log = Recording())
-        log->Keep({.kind = Kind::Mouse, .values = {position.x, position.y, delta.x, delta.y}});
+        log->Keep({.kind = Kind::Mouse, .path = {}, .values = {position.x, position.y, delta.x, delta.y}});
 }
 
 void DriverLog::SetHorn(Horn& horn, bool down) {

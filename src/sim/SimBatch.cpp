@@ -81,7 +81,9 @@ public:
             out << result.out << std::flush;
             err << result.err << std::flush;
             worst = SimBatch::Worse(worst, result.code);
-            result = Result{.done = true};  // printed: its text is no longer needed
+            // Printed: its text is no longer needed.
+            result = Result{};
+            result.done = true;
         }
         for (std::thread& thread : threads) thread.join();
         return worst;

@@ -52,8 +52,9 @@ TEST_P(BrakingBounds, HoldTheWalkedDistanceAtEverySpeed) {
         EXPECT_LE(bounds.low, walked) << "speed " << speed;
         EXPECT_GE(bounds.high, walked) << "speed " << speed;
         // With the game's own curve, loose bounds would leave the steps walked at every frame.
-        if (c.coast.keys.empty() && walked > 10.0f)
+        if (c.coast.keys.empty() && walked > 10.0f) {
             EXPECT_LT(bounds.high, walked * 1.1f) << "speed " << speed;
+        }
     }
 }
 

@@ -19,9 +19,15 @@
 namespace {
 
 // Some briefings join words with no-break spaces (two bytes in UTF-8).
-std::string Spaced(std::string text) {
-    for (size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
-    return text;
+std::string Spaced(const std::string& text) {
+    const std::string no_break = "\u00A0";
+    std::string spaced;
+    for (size_t i = 0; i < text.size();) {
+        const bool joined = text.compare(i, no_break.size(), no_break) == 0;
+        spaced += joined ? ' ' : text[i];
+        i += joined ? no_break.size() : 1;
+    }
+    return spaced;
 }
 
 std::string Trimmed(const std::string& name) {
@@ -111,7 +117,7 @@ TEST_F(TutorialTest, TheBriefingsOfLinesFourAndFiveNameTheirMissionsStations) {
         StaticData::CurrentLine = line;
         StaticData::SetMissions();
         for (int level = 1; level <= static_cast<int>(StaticData::missions.size()); ++level) {
-            SCOPED_TRACE("line " + std::to_string(line) + " mission " + std::to_string(level));
+            SCOPED_TRACE(::testing::Message() << "line " << line << " mission " << level);
             const Mission mission = StaticData::GetMission(level);
             StartRun(line, level);
             const std::string text = Spaced(tutorial->label->text);
@@ -153,7 +159,7 @@ TEST_F(TutorialTest, EveryBriefingNamesItsMissionsFinish) {
             StartRun(line, level);
             const std::string text = Spaced(tutorial->label->text);
             const Mission& mission = StaticData::GetMission(level);
-            SCOPED_TRACE("line " + std::to_string(line) + " mission " + std::to_string(level) + ": " + text);
+            SCOPED_TRACE(::testing::Message() << "line " << line << " mission " << level << ": " << text);
             EXPECT_TRUE(Names(text, Trimmed(mission.station_finish))) << "the finish is not named";
             for (const std::string& station : stations) {
                 const std::string name = Trimmed(station);

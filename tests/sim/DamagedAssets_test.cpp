@@ -214,7 +214,7 @@ TEST_F(AssetsCopy, AMissionNamingAStationItsLineLacksIsADamagedAsset) {
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
         EXPECT_NE(o.err.find((folder / kLines).string()), std::string::npos) << o.err;
         EXPECT_NE(o.err.find(c.names), std::string::npos) << o.err;
-        EXPECT_NE(o.err.find("\"" + std::string(c.station) + "\""), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(std::string("\"").append(c.station).append("\"")), std::string::npos) << o.err;
         EXPECT_EQ(Sim(R"({"line": 1, "mission": 0, "stop_after": 60})", folder).code, SimCommand::kSimulated);
     }
 }

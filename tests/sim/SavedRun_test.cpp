@@ -26,9 +26,10 @@ protected:
     Json Win(float stop_offset, std::function<void()> before_close = {}) {
         const std::string scenario =
             R"({"line": 1, "mission": 1, "bot": {"stop_offset": )" + std::to_string(stop_offset) + "}}";
-        return ScenarioRunner::Run(Scenario::Parse(scenario),
-                                   {.data_dir = scratch.Path().string(), .before_close = std::move(before_close)},
-                                   [](const Json&) {});
+        ScenarioRunner::Settings settings;
+        settings.data_dir = scratch.Path().string();
+        settings.before_close = std::move(before_close);
+        return ScenarioRunner::Run(Scenario::Parse(scenario), settings, [](const Json&) {});
     }
     // What a later start of the game finds in the file.
     std::pair<int, int> StoredGoldAndStars() const {

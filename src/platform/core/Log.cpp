@@ -60,7 +60,9 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 void Log::ToOutput(LogLevel level, std::string_view line) {
     if (const WorldLog* world = CurrentWorldLog(); world && world->output) {
-        world->output("[" + std::string(ToString(level)) + "] " + std::string(line) + "\n");
+        std::string text = "[";
+        text.append(ToString(level)).append("] ").append(line).append("\n");
+        world->output(text);
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(line.size()), line.data());

@@ -24,15 +24,17 @@ std::atomic<bool>& LoopbackOnly() {
     return only;
 }
 
+bool IsLoopback(const in_addr& v4) {
+    return (ntohl(v4.s_addr) >> 24) == 127;
+}
+
+bool IsLoopback(const in6_addr& v6) {
+    return IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
 bool IsLoopback(const sockaddr* address) {
-    if (address->sa_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
-        return (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
-    }
-    if (address->sa_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
-        return IN6_IS_ADDR_LOOPBACK(&v6->sin6_addr);
-    }
+    if (address->sa_family == AF_INET) return IsLoopback(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+    if (address->sa_family == AF_INET6) return IsLoopback(reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
     return false;
 }
 
@@ -55,14 +57,11 @@ bool NetPolicy::AllowsHost(std::string_view host) {
     std::string name(host);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (name == "localhost") return true;
-    sockaddr_in v4{};
-    v4.sin_family = AF_INET;
-    if (inet_pton(AF_INET, name.c_str(), &v4.sin_addr) == 1) return IsLoopback(reinterpret_cast<sockaddr*>(&v4));
-    sockaddr_in6 v6{};
-    v6.sin6_family = AF_INET6;
+    in_addr v4{};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return IsLoopback(v4);
+    in6_addr v6{};
     return name.size() > 2 && name.front() == '[' && name.back() == ']' &&
-           inet_pton(AF_INET6, name.substr(1, name.size() - 2).c_str(), &v6.sin6_addr) == 1 &&
-           IsLoopback(reinterpret_cast<sockaddr*>(&v6));
+           inet_pton(AF_INET6, name.substr(1, name.size() - 2).c_str(), &v6) == 1 && IsLoopback(v6);
 }
 
 }  // namespace platform
