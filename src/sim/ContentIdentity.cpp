@@ -16,17 +16,12 @@
 
 namespace {
 
-// FNV-1a over the text, as 16 hex digits.
+// Texts hashed one after another, as 16 hex digits.
 class Digest {
 public:
     void Add(std::string_view bytes) {
-        for (const char c : bytes) {
-            hash_ ^= static_cast<uint8_t>(c);
-            hash_ *= 1099511628211ull;
-        }
-        // Keeps "ab" + "c" apart from "a" + "bc".
-        hash_ ^= 0xff;
-        hash_ *= 1099511628211ull;
+        // The byte after each text keeps "ab" + "c" apart from "a" + "bc".
+        hash_ = Replay::Hash("\xff", Replay::Hash(bytes, hash_));
     }
     std::string Hex() const {
         char text[17];
@@ -35,7 +30,7 @@ public:
     }
 
 private:
-    uint64_t hash_ = 14695981039346656037ull;
+    uint64_t hash_ = Replay::kHashStart;
 };
 
 void AddFile(Digest& digest, const std::filesystem::path& root, const std::filesystem::path& file) {

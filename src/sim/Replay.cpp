@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::string_view kMagic = "MDREPLAY";
 
-uint64_t Fnv1a(std::string_view bytes) {
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 class Writer {
 public:
     void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
@@ -233,9 +224,17 @@ std::string Replay::Encode() const {
     return Sealed(std::move(w.out()));
 }
 
+uint64_t Replay::Hash(std::string_view bytes, uint64_t hash) {
+    for (const char c : bytes) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 std::string Replay::Sealed(std::string body) {
     Writer w;
-    w.U64(Fnv1a(body));
+    w.U64(Hash(body));
     return body + w.out();
 }
 
@@ -248,7 +247,7 @@ Replay Replay::Decode(std::string_view bytes) {
     if (version != kVersion)
         throw ReplayError("a replay of format version " + std::to_string(version) + "; this game reads version " +
                           std::to_string(kVersion));
-    if (Fnv1a(bytes.substr(0, bytes.size() - 8)) != Reader(bytes.substr(bytes.size() - 8)).U64())
+    if (Hash(bytes.substr(0, bytes.size() - 8)) != Reader(bytes.substr(bytes.size() - 8)).U64())
         throw ReplayError("the file is damaged (its check sum does not match)");
     Reader r(bytes.substr(0, bytes.size() - 8));
     r.Bytes(kMagic.size() + 4);

@@ -63,6 +63,11 @@ struct Replay {
     // Throws ReplayError naming what is wrong; nothing of a refused file is used.
     static Replay Decode(std::string_view bytes);
 
+    // FNV-1a of `bytes`, going on from `hash` (the start value by default): the file's check sum and
+    // the content's hashes.
+    static constexpr uint64_t kHashStart = 14695981039346656037ull;
+    static uint64_t Hash(std::string_view bytes, uint64_t hash = kHashStart);
+
     // `body` (a whole file but its check sum) with the check sum after it.
     static std::string Sealed(std::string body);
 

@@ -2,6 +2,9 @@
 // stop, get out, walk to a carriage, buy the ride, ride to the next platform, walk to the cab, drive on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,21 +18,14 @@ using Json = SimRun::Json;
 // looking back along the train, walks 10 m to the first carriage door, turns to it and boards. The
 // ride's autopilot brings the train into Pionerskaya; the driver leaves the car, walks ahead along the
 // platform to where the cab stands, takes the seat and drives off.
-constexpr const char* kRide = R"({"line": 1, "mission": 0, "prefs": {"gold": 500}, "driver": "script",
-    "stop_after": 175, "script": [
-    {"t": 3, "action": "throttle", "value": 1},
-    {"t": 20, "action": "throttle", "value": 0}, {"t": 20, "action": "brake", "value": 1},
-    {"t": 33, "action": "brake", "value": 0},
-    {"t": 34, "action": "doors"},
-    {"t": 35, "action": "get_out"},
-    {"t": 36, "action": "walk", "value": [0, 1], "for": 6.4},
-    {"t": 43, "action": "look", "value": [90, 0]},
-    {"t": 44, "action": "board_carriage"},
-    {"t": 45, "action": "passenger_mode"},
-    {"t": 110, "action": "leave_carriage"},
-    {"t": 111, "action": "walk", "value": [0, 1], "for": 30},
-    {"t": 142, "action": "get_in"},
-    {"t": 144, "action": "throttle", "value": 1}]})";
+// The ride is the scenario corpus' own (tests/scenarios/on-foot-ride.json), run from the source tree.
+std::string Ride() {
+    const char* dir = std::getenv("METRO_SOURCE_DIR");
+    std::ifstream file(std::string(dir ? dir : ".") + "/tests/scenarios/on-foot-ride.json");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 // The events of the run that tell the story, in order, as "event station-or-state".
 std::vector<std::string> Story(const SimRun& run) {
@@ -44,7 +40,7 @@ std::vector<std::string> Story(const SimRun& run) {
 }
 
 TEST(OnFootRide, GetsOutRidesAsAPassengerAndDrivesOnFromTheNextPlatform) {
-    const SimRun run = SimRun::Of(kRide);
+    const SimRun run = SimRun::Of(Ride());
     const std::vector<std::string> expected = {
         "stopped Kuntsevskaya",    "on_foot platform",          "on_foot carriage",
         "on_foot passenger",       "left_station Kuntsevskaya", "stopped Pionerskaya",
